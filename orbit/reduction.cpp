@@ -1,0 +1,59 @@
+#include "reduction.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr double kTwoPi = 6.28318530717958;
+}
+
+double reduceLiteral(double E, long long* count) {
+    long long n = 0;
+    while (E > kTwoPi) {
+        const double next = E - kTwoPi;
+        if (next == E) // far beyond any iterate the solver produces: stop instead of spinning
+            break;
+        E = next;
+        ++n;
+    }
+    if (count)
+        *count = n;
+    return E;
+}
+
+// Within one binade [2^(k-1), 2^k) every double is a multiple of its ulp u. As long as the
+// exact difference E - 2π stays inside the binade, it is rounded to a multiple of u, so each
+// subtraction removes exactly round(2π / u) * u, unless 2π / u has a fractional part of one
+// half (a tie, decided by the parity of E). Runs of such subtractions are therefore done at
+// once in integer units of u; the steps at binade edges and in tie binades stay literal.
+double reduceFast(double E, long long* count) {
+    long long n = 0;
+    while (E > kTwoPi) {
+        int k = 0;
+        std::frexp(E, &k); // E = f * 2^k with f in [0.5, 1)
+        if (k <= 53) {
+            const double perUlp = std::ldexp(kTwoPi, 53 - k); // 2π / u, exact
+            const double whole = std::floor(perUlp);
+            if (perUlp - whole != 0.5) {
+                const auto step = static_cast<std::int64_t>(std::nearbyint(perUlp));
+                const auto m = static_cast<std::int64_t>(std::ldexp(E, 53 - k)); // E / u, exact
+                constexpr std::int64_t binadeStart = std::int64_t{1} << 52;      // 2^(k-1) / u
+                // Two steps of margin keep every bulk step's exact result inside the binade.
+                const std::int64_t run = step > 0 ? (m - binadeStart) / step - 2 : 0;
+                if (run > 0) {
+                    E = std::ldexp(static_cast<double>(m - run * step), k - 53);
+                    n += run;
+                    continue;
+                }
+            }
+        }
+        const double next = E - kTwoPi;
+        if (next == E)
+            break;
+        E = next;
+        ++n;
+    }
+    if (count)
+        *count = n;
+    return E;
+}
