@@ -14,5 +14,5 @@ struct FrameValues {
 
 // The frame for the time control at `value` of `max` (the two integers the control holds).
 // `trace` and `reduction` are passed on to the solver.
-FrameValues computeFrame(const OrbitState& orbit, int value, int max,
-                         KeplerTrace* trace = nullptr, Reduction reduction = Reduction::Fast);
+FrameValues computeFrame(const OrbitState& orbit, int value, int max, KeplerTrace* trace = nullptr,
+                         Reduction reduction = Reduction::Fast);

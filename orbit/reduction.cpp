@@ -31,7 +31,7 @@ double reduceFast(double E, long long* count) {
     while (E > kTwoPi) {
         int k = 0;
         std::frexp(E, &k); // E = f * 2^k with f in [0.5, 1)
-        if (k <= 53) {
+        if (std::isfinite(E) && k <= 53) {
             const double perUlp = std::ldexp(kTwoPi, 53 - k); // 2π / u, exact
             const double whole = std::floor(perUlp);
             if (perUlp - whole != 0.5) {
