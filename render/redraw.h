@@ -18,7 +18,12 @@ public:
 
 private:
     void EllipseZeichnen();
-    // ... further private members are the implementer's
+    void angleMarks(const FrameValues& f);
+    // Centres `letter` on the bisector of `theta` at distance R from (cx, cy), in `color`,
+    // in the font set beforehand.
+    void placeLetter(const QString& letter, double cx, double cy, double theta, double R,
+                     QRgb color);
+
     Surface& P;
     RedrawHost& host;
     const OrbitState& orbit;

@@ -1,0 +1,296 @@
+#include "imagesurface.h"
+
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+// Angles arrive in single precision: the float of 2π, slightly above the double, is a full turn.
+constexpr float kTwoPi = static_cast<float>(6.28318530717958);
+constexpr double kRadToDeg16 = 180 / 3.14159265358979 * 16;
+// Far beyond the surface, yet well inside what the raster engine's fixed-point coordinates hold.
+constexpr float kCoordinateLimit = 1e5f;
+constexpr float kMaxPoints = 2048;
+// Fonts and texts are few in practice; past these counts nothing more is cached.
+constexpr std::size_t kMaxFonts = 32;
+constexpr std::size_t kMaxTexts = 64;
+
+void requireCoordinate(float v) {
+    if (!std::isfinite(v) || std::fabs(v) > kCoordinateLimit)
+        throw DrawError("coordinate is not a finite number within the surface's reach");
+}
+
+void requireAngle(float v) {
+    if (!std::isfinite(v) || std::fabs(v) > kTwoPi)
+        throw DrawError("arc angle is not a finite number from -2pi to 2pi");
+}
+
+qreal px(float cm) {
+    return static_cast<qreal>(cm) * ImageSurface::kPixelsPerCm;
+}
+QPointF pixelCentre(float x, float y) {
+    return {px(x) + 0.5, px(y) + 0.5};
+}
+
+// The Latin letters of the Symbol font's encoding and the Greek letters they stand for.
+QChar symbolGlyph(QChar c) {
+    static constexpr char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+    static constexpr char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return QChar(upper[u - u'A']);
+    if (u >= u'a' && u <= u'z')
+        return QChar(lower[u - u'a']);
+    return c;
+}
+
+QFont makeFont(const QString& name, float points, bool greek) {
+    QFont font;
+    if (greek)
+        font.setFamilies({QStringLiteral("DejaVu Sans")});
+    else
+        font.setFamilies({name, QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(static_cast<qreal>(points));
+    return font;
+}
+
+QImage makeCanvas(qreal dpr) {
+    QImage image(qRound(ImageSurface::kWidth * dpr), qRound(ImageSurface::kHeight * dpr),
+                 QImage::Format_RGB32);
+    // 96 dpi, so that a point is 96/72 logical pixels on every platform.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.setDevicePixelRatio(dpr);
+    image.fill(QColor::fromRgb(ImageSurface::kBackground));
+    return image;
+}
+} // namespace
+
+ImageSurface::ImageSurface(qreal devicePixelRatio) {
+    setDevicePixelRatio(devicePixelRatio);
+}
+
+ImageSurface::~ImageSurface() {
+    finishPainting();
+}
+
+void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
+    if (!(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
+        devicePixelRatio = 1;
+    finishPainting();
+    canvas_ = makeCanvas(devicePixelRatio);
+}
+
+void ImageSurface::setRefreshHandler(std::function<void()> handler) {
+    refreshHandler_ = std::move(handler);
+}
+
+QPainter& ImageSurface::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&canvas_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+        penSet_ = false;
+        brushState_ = -1;
+        painterFont_ = nullptr;
+    }
+    return painter_;
+}
+
+void ImageSurface::finishPainting() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void ImageSurface::usePen(QRgb color) {
+    if (penSet_ && penColor_ == color)
+        return;
+    painter_.setPen(QPen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap));
+    penColor_ = color;
+    penSet_ = true;
+}
+
+void ImageSurface::useBrush(bool filled) {
+    if (!filled) {
+        if (brushState_ != 0)
+            painter_.setBrush(Qt::NoBrush);
+        brushState_ = 0;
+        return;
+    }
+    if (brushState_ != 1 || brushColor_ != fillColor_)
+        painter_.setBrush(QColor::fromRgb(fillColor_));
+    brushState_ = 1;
+    brushColor_ = fillColor_;
+}
+
+void ImageSurface::Cls() {
+    QPainter& p = painter();
+    p.fillRect(QRectF(QPointF(0, 0), canvas_.deviceIndependentSize()),
+               QColor::fromRgb(kBackground));
+}
+
+void ImageSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
+    requireCoordinate(x1);
+    requireCoordinate(y1);
+    requireCoordinate(x2);
+    requireCoordinate(y2);
+    painter();
+    usePen(color);
+    painter_.drawLine(QLineF(pixelCentre(x1, y1), pixelCentre(x2, y2)));
+}
+
+void ImageSurface::outline(float x, float y, float radius, QRgb color, float aspect) {
+    requireCoordinate(x);
+    requireCoordinate(y);
+    requireCoordinate(radius);
+    if (!std::isfinite(aspect))
+        throw DrawError("aspect is not a finite number");
+    const qreal rx = std::fabs(px(radius));
+    const qreal ry = rx * std::fabs(static_cast<qreal>(aspect));
+    if (!std::isfinite(ry) || ry > px(kCoordinateLimit))
+        throw DrawError("ellipse is beyond the surface's reach");
+    painter();
+    usePen(color);
+    useBrush(fillStyle_ == 0);
+    painter_.drawEllipse(pixelCentre(x, y), rx, ry);
+}
+
+void ImageSurface::Circle(float x, float y, float radius, QRgb color) {
+    outline(x, y, radius, color, 1.0f);
+}
+
+void ImageSurface::Circle(float x, float y, float radius, QRgb color, Aspect aspect) {
+    outline(x, y, radius, color, aspect.value);
+}
+
+void ImageSurface::Circle(float x, float y, float radius, QRgb color, float start, float end) {
+    requireCoordinate(x);
+    requireCoordinate(y);
+    requireCoordinate(radius);
+    requireAngle(start);
+    requireAngle(end);
+    // Counterclockwise from start to end; from 0 to a full turn is the whole circle.
+    double span = static_cast<double>(end) - static_cast<double>(start);
+    if (span < 0)
+        span += 6.28318530717958;
+    const int start16 = static_cast<int>(std::lround(static_cast<double>(start) * kRadToDeg16));
+    const int span16 = static_cast<int>(std::lround(span * kRadToDeg16));
+    if (span16 == 0)
+        return;
+    const qreal r = std::fabs(px(radius));
+    const QPointF c = pixelCentre(x, y);
+    painter();
+    usePen(color);
+    painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), start16, span16);
+}
+
+void ImageSurface::FillStyle(int style) {
+    fillStyle_ = style;
+}
+
+void ImageSurface::FillColor(QRgb color) {
+    fillColor_ = color;
+}
+
+void ImageSurface::ForeColor(QRgb color) {
+    foreColor_ = color;
+}
+
+void ImageSurface::FontName(const QString& name) {
+    if (name == fontName_)
+        return;
+    fontName_ = name;
+    font_ = nullptr;
+}
+
+void ImageSurface::FontSize(float points) {
+    if (!std::isfinite(points) || !(points > 0) || points > kMaxPoints)
+        throw DrawError("font size out of range");
+    if (points == fontPoints_)
+        return;
+    fontPoints_ = points;
+    font_ = nullptr;
+}
+
+ImageSurface::FontEntry& ImageSurface::currentFont() {
+    if (font_)
+        return *font_;
+    for (const auto& entry : fonts_) {
+        if (entry->points == fontPoints_ && entry->name == fontName_)
+            return *(font_ = entry.get());
+    }
+    const bool greek = fontName_.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+    QFont font = makeFont(fontName_, fontPoints_, greek);
+    auto entry = std::make_unique<FontEntry>(
+        FontEntry{fontName_, fontPoints_, greek, font, QFontMetricsF(font, &canvas_), {}});
+    if (fonts_.size() >= kMaxFonts)
+        fonts_.erase(fonts_.begin());
+    painterFont_ = nullptr; // the erased entry may have been the painter's
+    fonts_.push_back(std::move(entry));
+    return *(font_ = fonts_.back().get());
+}
+
+const ImageSurface::ShapedText& ImageSurface::shaped(FontEntry& font, const QString& text) {
+    for (const ShapedText& t : font.texts) {
+        if (t.source == text)
+            return t;
+    }
+    QString shown = text;
+    if (font.greek) {
+        for (QChar& c : shown)
+            c = symbolGlyph(c);
+    }
+    QStaticText glyphs(shown);
+    glyphs.setTextFormat(Qt::PlainText);
+    glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    const double width = font.metrics.horizontalAdvance(shown) / kPixelsPerCm;
+    if (font.texts.size() >= kMaxTexts)
+        font.texts.erase(font.texts.begin());
+    font.texts.push_back({text, glyphs, width});
+    return font.texts.back();
+}
+
+float ImageSurface::TextWidth(const QString& text) {
+    FontEntry& font = currentFont();
+    return static_cast<float>(shaped(font, text).widthCm);
+}
+
+float ImageSurface::TextHeight(const QString& text) {
+    const qsizetype lines = text.count(u'\n') + 1;
+    return static_cast<float>(currentFont().metrics.height() * static_cast<double>(lines) /
+                              kPixelsPerCm);
+}
+
+void ImageSurface::CurrentX(float x) {
+    requireCoordinate(x);
+    currentX_ = x;
+}
+
+void ImageSurface::CurrentY(float y) {
+    requireCoordinate(y);
+    currentY_ = y;
+}
+
+void ImageSurface::Print(const QString& text) {
+    requireCoordinate(currentY_); // successive prints walk down the surface
+    FontEntry& font = currentFont();
+    const ShapedText& t = shaped(font, text);
+    painter();
+    usePen(foreColor_);
+    if (painterFont_ != &font) {
+        painter_.setFont(font.font);
+        painterFont_ = &font;
+    }
+    painter_.drawStaticText(pixelCentre(currentX_, currentY_), t.glyphs);
+    // Like a print statement: the next text starts at the left edge, one line further down.
+    currentX_ = 0;
+    currentY_ =
+        static_cast<float>(static_cast<double>(currentY_) + font.metrics.height() / kPixelsPerCm);
+}
+
+void ImageSurface::Refresh() {
+    finishPainting();
+    if (refreshHandler_)
+        refreshHandler_();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The drawing surface over a persistent QImage, usable without a window.
+//
+// Centimetres map to logical pixels at 96 dpi, pixel centres at whole multiples of a pixel: a
+// coordinate x lies in the pixel round(x * px/cm), so a horizontal or vertical one-pixel line at a
+// whole pixel covers exactly one row or column. The image is made at a
+// device pixel ratio, lines are one logical pixel wide and anti-aliased. Font sizes are in points
+// of 96/72 logical pixels whatever the platform's DPI. "Verdana" falls back to DejaVu Sans;
+// "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
+//
+// One painter stays open from the first drawing operation until Refresh, which ends it and calls
+// the refresh handler. Fonts, metrics and laid-out texts are cached per font name and size.
+//
+// Every operation checks its arguments before it draws or changes state: a value that is not
+// finite, a coordinate beyond ±1e5 cm, an arc angle beyond ±2π (compared in single precision,
+// so the float of 2π, a full turn, is accepted) or a font size outside 0..2048 points throws
+// DrawError.
+class ImageSurface : public Surface {
+public:
+    // 8685 x 7410 twips at 15 twips per pixel.
+    static constexpr int kWidth = 579;
+    static constexpr int kHeight = 494;
+    static constexpr double kPixelsPerCm = 96 / 2.54;
+    static constexpr QRgb kBackground = qRgb(64, 0, 0);
+
+    explicit ImageSurface(qreal devicePixelRatio = 1.0);
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    const QImage& image() const { return canvas_; }
+    // Makes a new, cleared image for another pixel ratio; the drawing state is kept.
+    void setDevicePixelRatio(qreal devicePixelRatio);
+    // Called by Refresh once the image is complete.
+    void setRefreshHandler(std::function<void()> handler);
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, QRgb color) override;
+    void Circle(float x, float y, float radius, QRgb color) override;
+    void Circle(float x, float y, float radius, QRgb color, float start, float end) override;
+    void Circle(float x, float y, float radius, QRgb color, Aspect aspect) override;
+
+    void FillStyle(int style) override;
+    void FillColor(QRgb color) override;
+    void ForeColor(QRgb color) override;
+    void FontName(const QString& name) override;
+    void FontSize(float points) override;
+    float TextWidth(const QString& text) override;
+    float TextHeight(const QString& text) override;
+    void CurrentX(float x) override;
+    void CurrentY(float y) override;
+    void Print(const QString& text) override;
+    void Refresh() override;
+
+private:
+    struct ShapedText {
+        QString source;
+        QStaticText glyphs;
+        double widthCm;
+    };
+    struct FontEntry {
+        QString name;
+        float points;
+        bool greek;
+        QFont font;
+        QFontMetricsF metrics;
+        std::vector<ShapedText> texts;
+    };
+
+    QPainter& painter();
+    void finishPainting();
+    void usePen(QRgb color);
+    void useBrush(bool filled);
+    void outline(float x, float y, float radius, QRgb color, float aspect);
+    FontEntry& currentFont();
+    const ShapedText& shaped(FontEntry& font, const QString& text);
+
+    QImage canvas_;
+    QPainter painter_;
+    std::function<void()> refreshHandler_;
+
+    QRgb foreColor_ = qRgb(0, 0, 0);
+    QRgb fillColor_ = qRgb(0, 0, 0);
+    int fillStyle_ = 1;
+    QString fontName_ = QStringLiteral("Verdana");
+    float fontPoints_ = 9.75f;
+    float currentX_ = 0;
+    float currentY_ = 0;
+
+    // What the open painter is set to, so that unchanged settings are not passed again.
+    QRgb penColor_ = 0;
+    bool penSet_ = false;
+    int brushState_ = -1; // -1 unknown, 0 none, 1 fill colour
+    QRgb brushColor_ = 0;
+    const FontEntry* painterFont_ = nullptr;
+
+    std::vector<std::unique_ptr<FontEntry>> fonts_;
+    FontEntry* font_ = nullptr; // entry of fontName_/fontPoints_, found when first needed
+};
