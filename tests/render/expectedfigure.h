@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framevalues.h"
+#include "orbitstate.h"
+#include "recordingsurface.h"
+
+// The orbit at eccentricity `e` with the window's layout: the eccentricity label's top edge
+// lies 7530 twips below the client area's top.
+OrbitState orbitAt(double e);
+
+// What each element of the figure asks of the surface, in the colours and places the figure
+// prescribes, with the recording surface's text metrics for the letters.
+namespace expect {
+constexpr QRgb kGrey = qRgb(100, 100, 100); // circle, virtual planet 1, the M mark
+constexpr QRgb kTeal = qRgb(75, 150, 150);  // virtual planet 2, the E mark
+constexpr QRgb kNy = qRgb(125, 110, 100);
+constexpr QRgb kSun = qRgb(250, 150, 50);
+
+Primitives projection(const OrbitState& o, const FrameValues& f);
+Primitives auxiliaryCircle(const OrbitState& o);
+Primitives baseline(const OrbitState& o);
+Primitives radialM(const OrbitState& o, const FrameValues& f);
+Primitives arcAndLetterM(const OrbitState& o, const FrameValues& f);
+Primitives markE(const OrbitState& o, const FrameValues& f, double labelRadius);
+Primitives markNy(const OrbitState& o, const FrameValues& f);
+Primitives orbitEllipse(const OrbitState& o);
+Primitives planet1(const FrameValues& f);
+Primitives planet2(const FrameValues& f);
+Primitives planet(const FrameValues& f);
+Primitives sun(const OrbitState& o);
+// A letter in "Symbol" whose box is centred at distance R from (cx, cy) on the bisector of theta.
+Primitive letter(const QString& text, double points, double cx, double cy, double theta, double R,
+                 QRgb color);
+} // namespace expect

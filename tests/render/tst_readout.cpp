@@ -1,0 +1,90 @@
+#include "expectedfigure.h"
+#include "readout.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+double radians(double degrees) {
+    return degrees * kPi / 180;
+}
+} // namespace
+
+class TestReadout : public QObject {
+    Q_OBJECT
+private slots:
+    void moments_data();
+    void moments();
+    void angles_data();
+    void angles();
+};
+
+// The readout of whole moments of the orbit at eccentricity 0.6.
+void TestReadout::moments_data() {
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quarter period, English")
+        << 2500 << kEnglish << QStringLiteral("M = 90.0°\r\nE = 119.8°\r\nv = 147.7°");
+    QTest::newRow("quarter period, German")
+        << 2500 << kGerman << QStringLiteral("M = 90,0°\r\nE = 119,8°\r\nv = 147,7°");
+    QTest::newRow("time 0, English")
+        << 0 << kEnglish << QStringLiteral("M = 0.0°\r\nE = 0.0°\r\nv = 0.0°");
+    QTest::newRow("time 0, German")
+        << 0 << kGerman << QStringLiteral("M = 0,0°\r\nE = 0,0°\r\nv = 0,0°");
+    QTest::newRow("start, English")
+        << 1000 << kEnglish << QStringLiteral("M = 36.0°\r\nE = 67.8°\r\nv = 106.7°");
+    QTest::newRow("end of the time scale, German")
+        << 10000 << kGerman << QStringLiteral("M = 360,0°\r\nE = 360,0°\r\nv = 360,0°");
+}
+
+void TestReadout::moments() {
+    QFETCH(int, time);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+
+    const FrameValues f = computeFrame(orbitAt(0.6), time, 10000);
+    QCOMPARE(readoutText(f.M, f.E, f.ny, locale), expected);
+}
+
+// Single angles: width of the number, group separators, values that are not numbers.
+void TestReadout::angles_data() {
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("below 10 degrees: one digit before the point")
+        << radians(5) << kEnglish << QStringLiteral("5.0°");
+    QTest::newRow("below 1 degree: a single zero")
+        << radians(0.04) << kGerman << QStringLiteral("0,0°");
+    QTest::newRow("rounded to the nearest tenth")
+        << radians(147.66) << kEnglish << QStringLiteral("147.7°");
+    QTest::newRow("thousands: no group separator, English")
+        << radians(1234.56) << kEnglish << QStringLiteral("1234.6°");
+    QTest::newRow("thousands: no group separator, German")
+        << radians(1234.56) << kGerman << QStringLiteral("1234,6°");
+    QTest::newRow("not a number: a dash")
+        << std::numeric_limits<double>::quiet_NaN() << kEnglish << QStringLiteral("\u2013");
+    QTest::newRow("infinite: a dash")
+        << std::numeric_limits<double>::infinity() << kGerman << QStringLiteral("\u2013");
+}
+
+void TestReadout::angles() {
+    QFETCH(double, angle);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+
+    QCOMPARE(readoutDegrees(angle, locale), expected);
+    // Each line of the readout carries the same text after its name.
+    const QString text = readoutText(0, 0, angle, locale);
+    QCOMPARE(text.section(QStringLiteral("\r\n"), 2), QStringLiteral("v = ") + expected);
+}
+
+QTEST_GUILESS_MAIN(TestReadout)
+#include "tst_readout.moc"
