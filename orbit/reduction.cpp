@@ -28,13 +28,16 @@ double reduceLiteral(double E, long long* count) {
 // once in integer units of u; the steps at binade edges and in tie binades stay literal.
 double reduceFast(double E, long long* count) {
     long long n = 0;
-    while (E > kTwoPi) {
-        int k = 0;
-        std::frexp(E, &k); // E = f * 2^k with f in [0.5, 1)
-        if (std::isfinite(E) && k <= 53) {
+    bool stuck = false; // 2π below half an ulp: subtracting changes nothing
+    while (E > kTwoPi && !stuck) {
+        // Small values take a handful of literal steps, cheaper than the bookkeeping below.
+        double literalDownTo = 0;
+        if (E >= 128 && std::isfinite(E)) {
+            int k = 0;
+            std::frexp(E, &k); // E = f * 2^k with f in [0.5, 1)
+            literalDownTo = std::ldexp(0.5, k);
             const double perUlp = std::ldexp(kTwoPi, 53 - k); // 2π / u, exact
-            const double whole = std::floor(perUlp);
-            if (perUlp - whole != 0.5) {
+            if (k <= 53 && perUlp - std::floor(perUlp) != 0.5) {
                 const auto step = static_cast<std::int64_t>(std::nearbyint(perUlp));
                 const auto m = static_cast<std::int64_t>(std::ldexp(E, 53 - k)); // E / u, exact
                 constexpr std::int64_t binadeStart = std::int64_t{1} << 52;      // 2^(k-1) / u
@@ -43,15 +46,19 @@ double reduceFast(double E, long long* count) {
                 if (run > 0) {
                     E = std::ldexp(static_cast<double>(m - run * step), k - 53);
                     n += run;
-                    continue;
                 }
             }
         }
-        const double next = E - kTwoPi;
-        if (next == E)
-            break;
-        E = next;
-        ++n;
+        // The last few steps of the binade, and every step of a tie binade, one at a time.
+        while (E > kTwoPi && E >= literalDownTo) {
+            const double next = E - kTwoPi;
+            if (next == E) {
+                stuck = true;
+                break;
+            }
+            E = next;
+            ++n;
+        }
     }
     if (count)
         *count = n;

@@ -1,0 +1,123 @@
+// Benchmarks of the solver, the reduction and whole redraws. Compare runs by these names.
+
+#include "framevalues.h"
+#include "imagesurface.h"
+#include "kepler.h"
+#include "redraw.h"
+#include "redrawhost.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+const float kLabelTopCm = static_cast<float>(7530 * 2.54 / 1440);
+
+struct ControlInput {
+    double M;
+    double e;
+};
+
+// A fixed sample of what the controls can produce.
+const std::vector<ControlInput>& controlSample() {
+    static const std::vector<ControlInput> sample = [] {
+        std::mt19937 rng(4711);
+        std::uniform_int_distribution<int> ecc(0, 9999), time(0, 10000);
+        std::vector<ControlInput> s;
+        s.reserve(100'000);
+        for (int i = 0; i < 100'000; ++i)
+            s.push_back({time(rng) / 10000.0 * 3.14159265358979 * 2, ecc(rng) / 10000.0});
+        return s;
+    }();
+    return sample;
+}
+
+void BM_KeplerSample(benchmark::State& state) {
+    const auto& sample = controlSample();
+    size_t i = 0;
+    for (auto _ : state) {
+        const ControlInput& in = sample[i];
+        benchmark::DoNotOptimize(Kepler(in.M, in.e));
+        i = i + 1 == sample.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeplerSample);
+
+// The worst overshoot of the control grid, then smaller ones.
+constexpr double kLargeE[] = {5.27e7, 3.3e6, 1.0e5, 40.0};
+
+void BM_ReduceLiteral(benchmark::State& state) {
+    const double E = kLargeE[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reduceLiteral(E));
+    state.SetLabel("E = " + std::to_string(E));
+}
+BENCHMARK(BM_ReduceLiteral)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_ReduceFast(benchmark::State& state) {
+    const double E = kLargeE[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reduceFast(E));
+    state.SetLabel("E = " + std::to_string(E));
+}
+BENCHMARK(BM_ReduceFast)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The window's start state: every option but the projection lines.
+class BenchHost : public RedrawHost {
+public:
+    explicit BenchHost(int time) : time_(time) {}
+    int value(Option o) const override { return o == Option::cPrj ? 0 : 1; }
+    bool enabled(Option) const override { return true; }
+    int timeValue() const override { return time_; }
+    int timeMax() const override { return 10000; }
+    void setReadout(const QString& text) override { readout_ = text; }
+    void refreshReadout() override {}
+
+private:
+    int time_;
+    QString readout_;
+};
+
+void frame(benchmark::State& state, int eccentricity, int time, qreal dpr) {
+    ImageSurface surface(dpr);
+    BenchHost host(time);
+    OrbitState orbit;
+    orbit.e = eccentricity / 10000.0;
+    orbit.neueEllipse(kLabelTopCm);
+    Redraw redraw(surface, host, orbit);
+    for (auto _ : state)
+        redraw.zeichnen();
+}
+
+void BM_FrameTypical(benchmark::State& state) {
+    frame(state, 6000, 1000, 1.0);
+}
+void BM_FrameWorstCase(benchmark::State& state) {
+    frame(state, 9998, 2, 1.0);
+}
+void BM_FrameHiDpi(benchmark::State& state) {
+    frame(state, 6000, 1000, 2.0);
+}
+BENCHMARK(BM_FrameTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWorstCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHiDpi)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts need a GUI application; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
