@@ -2,6 +2,7 @@
 
 #include "doevents.h"
 #include "generalnumber.h"
+#include "keplericon.h"
 
 #include <QEvent>
 
@@ -42,6 +43,7 @@ void Form1::design() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Animation zur Keplerschen Gleichung"));
+    setWindowIcon(kepler::applicationIcon());
     setFixedSize(twips(0, 0, 11625, 9210).size());
 
     QPalette colours = palette();

@@ -4,8 +4,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kepleranimation"));
     Form1 form;
-    // Window icon: kepler::applicationIcon() from packaging/keplericon.h, once linked, goes here.
     form.show();
     return QApplication::exec();
 }
