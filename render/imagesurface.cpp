@@ -14,6 +14,7 @@ constexpr float kMaxPoints = 2048;
 // Fonts and texts are few in practice; past these counts nothing more is cached.
 constexpr std::size_t kMaxFonts = 32;
 constexpr std::size_t kMaxTexts = 64;
+constexpr std::size_t kMaxColours = 32;
 
 void requireCoordinate(float v) {
     if (!std::isfinite(v) || std::fabs(v) > kCoordinateLimit)
@@ -103,10 +104,32 @@ void ImageSurface::finishPainting() {
         painter_.end();
 }
 
+const QPen& ImageSurface::penFor(QRgb color) {
+    for (const auto& [c, pen] : pens_) {
+        if (c == color)
+            return pen;
+    }
+    if (pens_.size() >= kMaxColours)
+        pens_.erase(pens_.begin());
+    pens_.emplace_back(color, QPen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap));
+    return pens_.back().second;
+}
+
+const QBrush& ImageSurface::brushFor(QRgb color) {
+    for (const auto& [c, brush] : brushes_) {
+        if (c == color)
+            return brush;
+    }
+    if (brushes_.size() >= kMaxColours)
+        brushes_.erase(brushes_.begin());
+    brushes_.emplace_back(color, QBrush(QColor::fromRgb(color)));
+    return brushes_.back().second;
+}
+
 void ImageSurface::usePen(QRgb color) {
     if (penSet_ && penColor_ == color)
         return;
-    painter_.setPen(QPen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap));
+    painter_.setPen(penFor(color));
     penColor_ = color;
     penSet_ = true;
 }
@@ -119,7 +142,7 @@ void ImageSurface::useBrush(bool filled) {
         return;
     }
     if (brushState_ != 1 || brushColor_ != fillColor_)
-        painter_.setBrush(QColor::fromRgb(fillColor_));
+        painter_.setBrush(brushFor(fillColor_));
     brushState_ = 1;
     brushColor_ = fillColor_;
 }

@@ -2,14 +2,17 @@
 
 #include "surface.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QStaticText>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The drawing surface over a persistent QImage, usable without a window.
@@ -82,6 +85,8 @@ private:
 
     QPainter& painter();
     void finishPainting();
+    const QPen& penFor(QRgb color);
+    const QBrush& brushFor(QRgb color);
     void usePen(QRgb color);
     void useBrush(bool filled);
     void outline(float x, float y, float radius, QRgb color, float aspect);
@@ -106,6 +111,11 @@ private:
     int brushState_ = -1; // -1 unknown, 0 none, 1 fill colour
     QRgb brushColor_ = 0;
     const FontEntry* painterFont_ = nullptr;
+
+    // Pens and brushes by colour, made once: a new QPen or QBrush allocates, and a redraw
+    // changes colour a dozen times.
+    std::vector<std::pair<QRgb, QPen>> pens_;
+    std::vector<std::pair<QRgb, QBrush>> brushes_;
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;
     FontEntry* font_ = nullptr; // entry of fontName_/fontPoints_, found when first needed

@@ -10,3 +10,5 @@ QString readoutDegrees(double radians, const QLocale& locale);
 
 // The three lines "M = …", "E = …" and "v = …", joined by CR LF, no line break after the last.
 QString readoutText(double M, double E, double ny, const QLocale& locale);
+// The same with the locale's decimal separator looked up beforehand, once rather than per line.
+QString readoutText(double M, double E, double ny, const QString& decimalPoint);

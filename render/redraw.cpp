@@ -34,7 +34,7 @@ float f32(double v) {
 } // namespace
 
 Redraw::Redraw(Surface& P_, RedrawHost& host_, const OrbitState& orbit_)
-    : P(P_), host(host_), orbit(orbit_) {}
+    : P(P_), host(host_), orbit(orbit_), decimalPoint(QLocale::system().decimalPoint()) {}
 
 void Redraw::zeichnen() {
     // A time control that cannot be read leaves M at 0: the frame of time 0.
@@ -110,7 +110,7 @@ void Redraw::drawFrame(const FrameValues& f) {
     step([&] { P.Refresh(); });
 
     QString text;
-    step([&] { text = readoutText(f.M, f.E, f.ny, QLocale::system()); });
+    step([&] { text = readoutText(f.M, f.E, f.ny, decimalPoint); });
     step([&] { host.setReadout(text); });
     step([&] { host.refreshReadout(); });
 }

@@ -5,6 +5,8 @@
 #include "redrawhost.h"
 #include "surface.h"
 
+#include <QString>
+
 // The one redraw of the figure: frame values, orbit figure, angle marks and readout.
 class Redraw {
 public:
@@ -27,4 +29,7 @@ private:
     Surface& P;
     RedrawHost& host;
     const OrbitState& orbit;
+    // The readout follows the locale the program was started with; asking the system locale
+    // for it costs a lookup on every frame.
+    const QString decimalPoint;
 };
