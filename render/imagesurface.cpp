@@ -2,6 +2,7 @@
 
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,7 +93,7 @@ QPainter& ImageSurface::painter() {
         painter_.begin(&canvas_);
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
-        penSet_ = false;
+        penState_ = 0;
         brushState_ = -1;
         painterFont_ = nullptr;
     }
@@ -104,15 +105,18 @@ void ImageSurface::finishPainting() {
         painter_.end();
 }
 
-const QPen& ImageSurface::penFor(QRgb color) {
-    for (const auto& [c, pen] : pens_) {
-        if (c == color)
-            return pen;
+const QPen& ImageSurface::penFor(QRgb color, bool hairline) {
+    for (const PenEntry& entry : pens_) {
+        if (entry.color == color && entry.hairline == hairline)
+            return entry.pen;
     }
     if (pens_.size() >= kMaxColours)
         pens_.erase(pens_.begin());
-    pens_.emplace_back(color, QPen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap));
-    return pens_.back().second;
+    // A hairline is one device pixel wide whatever the pixel ratio.
+    QPen pen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap);
+    pen.setCosmetic(hairline);
+    pens_.push_back({color, hairline, pen});
+    return pens_.back().pen;
 }
 
 const QBrush& ImageSurface::brushFor(QRgb color) {
@@ -126,12 +130,29 @@ const QBrush& ImageSurface::brushFor(QRgb color) {
     return brushes_.back().second;
 }
 
-void ImageSurface::usePen(QRgb color) {
-    if (penSet_ && penColor_ == color)
+void ImageSurface::usePen(QRgb color, bool hairline) {
+    if (penState_ == (hairline ? 2 : 1) && penColor_ == color)
         return;
-    painter_.setPen(penFor(color));
+    painter_.setPen(penFor(color, hairline));
     penColor_ = color;
-    penSet_ = true;
+    penState_ = hairline ? 2 : 1;
+}
+
+int ImageSurface::hairlines() const {
+    // Spread evenly with the outer ones half a device pixel inside the edges of the logical
+    // pixel, these counts cover 0.9 to 1.13 of the wide pen's width at every sub-pixel phase
+    // (summed coverage across the stroke). Above a ratio of 2 hairlines fall short of it
+    // (0.84 at 3), and the wide pen stays.
+    const qreal dpr = canvas_.devicePixelRatio();
+    if (dpr <= 1 || dpr > 2)
+        return 0;
+    return dpr <= 1.25 ? 2 : 3;
+}
+
+qreal ImageSurface::hairlineOffset(int i) const {
+    const int n = hairlines();
+    const qreal dpr = canvas_.devicePixelRatio();
+    return ((dpr - 1) * i / (n - 1) - (dpr - 1) / 2) / dpr;
 }
 
 void ImageSurface::useBrush(bool filled) {
@@ -174,9 +195,27 @@ void ImageSurface::outline(float x, float y, float radius, QRgb color, float asp
     if (!std::isfinite(ry) || ry > px(kCoordinateLimit))
         throw DrawError("ellipse is beyond the surface's reach");
     painter();
-    usePen(color);
-    useBrush(fillStyle_ == 0);
-    painter_.drawEllipse(pixelCentre(x, y), rx, ry);
+    const QPointF c = pixelCentre(x, y);
+    const int n = hairlines();
+    if (n == 0) {
+        usePen(color);
+        useBrush(fillStyle_ == 0);
+        painter_.drawEllipse(c, rx, ry);
+        return;
+    }
+    // As drawEllipse does it: the fill first, then the outline over it.
+    if (fillStyle_ == 0) {
+        painter_.setPen(Qt::NoPen);
+        penState_ = 0;
+        useBrush(true);
+        painter_.drawEllipse(c, rx, ry);
+    }
+    usePen(color, true);
+    useBrush(false);
+    for (int i = 0; i < n; ++i) {
+        const qreal d = hairlineOffset(i);
+        painter_.drawEllipse(c, std::max(rx + d, 0.0), std::max(ry + d, 0.0));
+    }
 }
 
 void ImageSurface::Circle(float x, float y, float radius, QRgb color) {
@@ -204,8 +243,17 @@ void ImageSurface::Circle(float x, float y, float radius, QRgb color, float star
     const qreal r = std::fabs(px(radius));
     const QPointF c = pixelCentre(x, y);
     painter();
-    usePen(color);
-    painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), start16, span16);
+    const int n = hairlines();
+    if (n == 0) {
+        usePen(color);
+        painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), start16, span16);
+        return;
+    }
+    usePen(color, true);
+    for (int i = 0; i < n; ++i) {
+        const qreal ri = std::max(r + hairlineOffset(i), 0.0);
+        painter_.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), start16, span16);
+    }
 }
 
 void ImageSurface::FillStyle(int style) {

@@ -85,9 +85,16 @@ private:
 
     QPainter& painter();
     void finishPainting();
-    const QPen& penFor(QRgb color);
+    const QPen& penFor(QRgb color, bool hairline);
     const QBrush& brushFor(QRgb color);
-    void usePen(QRgb color);
+    void usePen(QRgb color, bool hairline = false);
+    // Above one device pixel per logical pixel the raster engine strokes a curve by outlining
+    // the wide pen and filling that outline, several times slower than its one-pixel stroker.
+    // Curves are then drawn as this many hairlines side by side, spread across the logical
+    // pixel; 0 where the one-pixel pen is already that fast, or hairlines would look thinner.
+    int hairlines() const;
+    // Offset in logical pixels of hairline i from the curve's centre line.
+    qreal hairlineOffset(int i) const;
     void useBrush(bool filled);
     void outline(float x, float y, float radius, QRgb color, float aspect);
     FontEntry& currentFont();
@@ -107,14 +114,19 @@ private:
 
     // What the open painter is set to, so that unchanged settings are not passed again.
     QRgb penColor_ = 0;
-    bool penSet_ = false;
+    int penState_ = 0;    // 0 unknown or none, 1 one logical pixel, 2 hairline
     int brushState_ = -1; // -1 unknown, 0 none, 1 fill colour
     QRgb brushColor_ = 0;
     const FontEntry* painterFont_ = nullptr;
 
     // Pens and brushes by colour, made once: a new QPen or QBrush allocates, and a redraw
     // changes colour a dozen times.
-    std::vector<std::pair<QRgb, QPen>> pens_;
+    struct PenEntry {
+        QRgb color;
+        bool hairline;
+        QPen pen;
+    };
+    std::vector<PenEntry> pens_;
     std::vector<std::pair<QRgb, QBrush>> brushes_;
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;

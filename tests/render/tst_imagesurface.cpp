@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -63,6 +64,36 @@ Probe off(int x, int y) {
 }
 
 using Drawing = std::function<void(Surface&)>;
+
+// How much of `color` a pixel shows over the background, 0 to 1.
+double coverage(QRgb px, QRgb color) {
+    const double d[] = {static_cast<double>(qRed(color) - qRed(kBackground)),
+                        static_cast<double>(qGreen(color) - qGreen(kBackground)),
+                        static_cast<double>(qBlue(color) - qBlue(kBackground))};
+    const double v[] = {static_cast<double>(qRed(px) - qRed(kBackground)),
+                        static_cast<double>(qGreen(px) - qGreen(kBackground)),
+                        static_cast<double>(qBlue(px) - qBlue(kBackground))};
+    const double t =
+        (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    return std::clamp(t, 0.0, 1.0);
+}
+
+// A stroke crossing one column of device pixels: its width there (the summed coverage) and
+// the device coordinate its coverage centres on.
+struct Crossing {
+    double width;
+    double centre;
+};
+
+Crossing crossing(const QImage& image, int column, int from, int to, QRgb color) {
+    double sum = 0, moment = 0;
+    for (int y = from; y <= to; ++y) {
+        const double c = coverage(image.pixel(column, y), color);
+        sum += c;
+        moment += c * (y + 0.5);
+    }
+    return {sum, sum > 0 ? moment / sum : 0};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Drawing)
@@ -83,6 +114,8 @@ private slots:
     void printPlacesTopLeftCorner();
     void refreshHandsOverFinishedImage();
     void doublePixelRatio();
+    void curvesOneLogicalPixelWide_data();
+    void curvesOneLogicalPixelWide();
     void newPixelRatioClearsImage();
 };
 
@@ -336,6 +369,51 @@ void TestImageSurface::doublePixelRatio() {
     QVERIFY(std::fabs(one.TextWidth(QStringLiteral("E")) - two.TextWidth(QStringLiteral("E"))) <
             0.01f);
     QCOMPARE(one.TextHeight(QStringLiteral("E")), two.TextHeight(QStringLiteral("E")));
+}
+
+// Circles, ellipses and arcs are one logical pixel wide at every pixel ratio, centred on the
+// curve: measured through the top of each, where the curve runs level. At a ratio of 1 the
+// raster engine's one-pixel stroker covers a little less than a full pixel.
+void TestImageSurface::curvesOneLogicalPixelWide_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<Drawing>("draw");
+    QTest::addColumn<double>("top");   // logical pixel of the curve's highest point, x = 150
+    QTest::addColumn<double>("least"); // width in logical pixels
+    QTest::addColumn<double>("most");
+
+    const Drawing circle = [](Surface& s) { s.Circle(cm(150), cm(150), cm(100), kRed); };
+    const Drawing ellipse = [](Surface& s) {
+        s.Circle(cm(150), cm(150), cm(100), kRed, Aspect{0.5f});
+    };
+    const Drawing arc = [](Surface& s) { s.Circle(cm(150), cm(150), cm(100), kRed, 0, kPi); };
+    for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const double least = dpr == 1 ? 0.7 : 0.9;
+        const double most = dpr == 1 ? 1.0 : 1.2;
+        QTest::addRow("circle, ratio %g", dpr) << dpr << circle << 50.0 << least << most;
+        QTest::addRow("ellipse, ratio %g", dpr) << dpr << ellipse << 100.0 << least << most;
+        QTest::addRow("arc, ratio %g", dpr) << dpr << arc << 50.0 << least << most;
+    }
+}
+
+void TestImageSurface::curvesOneLogicalPixelWide() {
+    QFETCH(qreal, dpr);
+    QFETCH(Drawing, draw);
+    QFETCH(double, top);
+    QFETCH(double, least);
+    QFETCH(double, most);
+
+    ImageSurface s(dpr);
+    draw(s);
+    s.Refresh();
+    const double centre = (top + 0.5) * dpr; // pixel centres lie on whole logical pixels
+    const Crossing c =
+        crossing(s.image(), static_cast<int>(150.5 * dpr), static_cast<int>(centre - 3 * dpr),
+                 static_cast<int>(centre + 3 * dpr), kRed);
+    const double width = c.width / dpr;
+    QVERIFY2(width >= least && width <= most,
+             qPrintable(QStringLiteral("%1 logical pixels wide").arg(width)));
+    QVERIFY2(std::fabs(c.centre - centre) <= 0.25,
+             qPrintable(QStringLiteral("centred %1 device pixels off").arg(c.centre - centre)));
 }
 
 void TestImageSurface::newPixelRatioClearsImage() {
