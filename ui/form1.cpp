@@ -290,8 +290,15 @@ void Form1::HScroll1_Change() {
     Label1.setCaption(QStringLiteral("e = ") + generalNumber(orbitState.e));
     neueEllipse();
     zeichnen();
-    // Lets the next positions of a dragged thumb through at once.
-    DoEvents();
+    // Lets the next positions of a dragged thumb through at once. With Qt's own event
+    // dispatcher every waiting scroll event nests one more handler inside this call, and a
+    // flood of them overflowed the stack. Past the bound the enclosing DoEvents handles the
+    // rest, in order, so the newest value still ends up applied.
+    if (doEventsDepth < kMaxDoEventsDepth) {
+        ++doEventsDepth;
+        DoEvents();
+        --doEventsDepth;
+    }
 }
 
 void Form1::HScroll1_Scroll() {

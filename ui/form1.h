@@ -110,4 +110,7 @@ private:
     Redraw redraw{P.surface(), *this, orbitState};
     int redraws = 0;
     bool loaded = false;
+    // How many DoEvents of HScroll1_Change are running, one inside the other.
+    int doEventsDepth = 0;
+    static constexpr int kMaxDoEventsDepth = 16;
 };
