@@ -1,0 +1,330 @@
+// A seeded random student: at least 50,000 actions on the window through Qt Test (clicks on
+// every check box, enabled or not; keys on whatever has the focus, mostly the scroll bars;
+// Tab and Shift+Tab; clicks on the bars' arrows and beside their thumbs; thumb drags; timer
+// ticks; minimise and restore), with the invariants of invariants.h checked after each one.
+//
+// The run depends on the seed alone: the real timer is held off and ticks come from the
+// monkey. A failure, a crash or a sanitizer report prints the seed and the action number;
+// KEPLER_MONKEY_SEED=<seed> replays it, KEPLER_MONKEY_ACTIONS=<n> changes the count.
+
+#include "../ui/mousedrag.h"
+#include "form1.h"
+#include "invariants.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <random>
+#include <utility>
+
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomStudent();
+};
+
+namespace {
+
+constexpr unsigned kDefaultSeed = 20240613;
+constexpr long kDefaultActions = 50000;
+
+// What a crash prints: the seed and the action under way, formatted before the action runs.
+char crashNote[512] = "";
+
+void printCrashNote() {
+    const ssize_t written = write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+    (void)written;
+}
+
+extern "C" void onFatalSignal(int signal) {
+    printCrashNote();
+    // SA_RESETHAND has put the default action back: raising again ends the process with it.
+    std::raise(signal);
+}
+
+void installCrashNote() {
+    static char alternateStack[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report segmentation faults themselves and then abort.
+    __sanitizer_set_death_callback(printCrashNote);
+    for (int signal : {SIGABRT})
+#else
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+#endif
+        sigaction(signal, &action, nullptr);
+}
+
+long environmentNumber(const char* name, long fallback) {
+    bool ok = false;
+    const long value = qEnvironmentVariable(name).toLong(&ok);
+    return ok ? value : fallback;
+}
+
+class Monkey {
+public:
+    Monkey(Form1& window, unsigned startSeed) : form(window), seed(startSeed), random(startSeed) {}
+
+    // Does action number `n` and returns what it was.
+    QString act(long n);
+    // What the last action itself broke, beyond the invariants: empty when nothing.
+    QString broken;
+
+private:
+    int below(int n) { return int(random() % unsigned(n)); }
+    // Tells a crash what is about to happen.
+    const QString& announce(const QString& what);
+    CheckBox& anyBox();
+    ScrollBar& anyBar();
+    QWidget* focused();
+
+    QString clickBox();
+    QString key();
+    QString focusBar();
+    QString tab();
+    QString clickBar();
+    QString drag();
+    QString tick();
+    QString minimise();
+    QString restore();
+
+    Form1& form;
+    const unsigned seed;
+    long action = 0;
+    std::mt19937 random;
+    bool minimised = false;
+};
+
+CheckBox& Monkey::anyBox() {
+    CheckBox* const boxes[] = {&form.cP,  &form.cWny, &form.cKB,  &form.cP1,   &form.cWM,
+                               &form.cP2, &form.cWE,  &form.cPrj, &form.Check1};
+    return *boxes[below(int(std::size(boxes)))];
+}
+
+ScrollBar& Monkey::anyBar() {
+    ScrollBar* const bars[] = {&form.HScroll1, &form.HScroll2, &form.HScroll3};
+    return *bars[below(3)];
+}
+
+QWidget* Monkey::focused() {
+    if (QWidget* widget = QApplication::focusWidget())
+        return widget;
+    return form.focusWidget() ? form.focusWidget() : &form;
+}
+
+const QString& Monkey::announce(const QString& what) {
+    std::snprintf(crashNote, sizeof crashNote,
+                  "monkey: crashed in action %ld (%s); KEPLER_MONKEY_SEED=%u replays it\n", action,
+                  qPrintable(what), seed);
+    return what;
+}
+
+QString Monkey::act(long n) {
+    action = n;
+    broken.clear();
+    if (minimised) {
+        // Nothing of the window can be clicked; only the timer goes on.
+        return below(10) == 0 ? restore() : tick();
+    }
+    const int roll = below(100);
+    if (roll < 20)
+        return clickBox();
+    if (roll < 45)
+        return key();
+    if (roll < 52)
+        return focusBar();
+    if (roll < 60)
+        return tab();
+    if (roll < 66)
+        return clickBar();
+    if (roll < 76)
+        return drag();
+    if (roll < 99)
+        return tick();
+    return minimise();
+}
+
+QString Monkey::clickBox() {
+    CheckBox& box = anyBox();
+    const QString what = QStringLiteral("click %1 (%2, %3)")
+                             .arg(box.objectName(), box.isEnabled() ? "enabled" : "disabled")
+                             .arg(box.Value());
+    announce(what);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(7, box.height() / 2));
+    return what;
+}
+
+QString Monkey::key() {
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},    {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "Page Up"}, {Qt::Key_PageDown, "Page Down"},
+        {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"},        {Qt::Key_Space, "Space"}};
+    const auto& [key, name] = keys[below(int(std::size(keys)))];
+    QWidget* target = focused();
+    const QString what = QStringLiteral("key %1 on %2").arg(name, target->objectName());
+    announce(what);
+    QTest::keyClick(target, key);
+    return what;
+}
+
+QString Monkey::focusBar() {
+    ScrollBar& bar = anyBar();
+    const QString what = announce(QStringLiteral("focus %1").arg(bar.objectName()));
+    bar.setFocus(Qt::TabFocusReason);
+    return what;
+}
+
+QString Monkey::tab() {
+    const bool back = below(2) == 0;
+    QWidget* target = focused();
+    const QString what =
+        QStringLiteral("%1 on %2").arg(back ? "Shift+Tab" : "Tab", target->objectName());
+    announce(what);
+    QTest::keyClick(target, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    return what;
+}
+
+QString Monkey::clickBar() {
+    static const std::pair<QStyle::SubControl, const char*> parts[] = {
+        {QStyle::SC_ScrollBarSubLine, "left arrow"},
+        {QStyle::SC_ScrollBarAddLine, "right arrow"},
+        {QStyle::SC_ScrollBarSubPage, "left of the thumb"},
+        {QStyle::SC_ScrollBarAddPage, "right of the thumb"}};
+    ScrollBar& bar = anyBar();
+    const auto& [part, name] = parts[below(int(std::size(parts)))];
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect target = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    const QString what =
+        QStringLiteral("click %1 of %2 at %3").arg(name, bar.objectName()).arg(bar.Value());
+    announce(what);
+    // With the thumb at an end, the page area on that side has no room.
+    if (!target.isEmpty())
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, target.center());
+    return what;
+}
+
+QString Monkey::drag() {
+    ScrollBar& bar = anyBar();
+    const QPoint grip = thumbRect(bar).center();
+    QString what = QStringLiteral("drag %1 from %2 by").arg(bar.objectName()).arg(bar.Value());
+    QList<QPoint> moves;
+    for (int i = 1 + below(4); i > 0; --i) {
+        // Anywhere along the bar and a little beyond, off its line now and then.
+        moves << QPoint(below(2 * bar.width() + 1) - bar.width(), below(5) == 0 ? 30 : 0);
+        what += QStringLiteral(" (%1, %2)").arg(moves.last().x()).arg(moves.last().y());
+    }
+    announce(what);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+    for (QPoint move : moves)
+        QTest::mouseMove(&bar, grip + move);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip + moves.last());
+    return what;
+}
+
+QString Monkey::tick() {
+    if (!form.Timer1.Enabled())
+        return QStringLiteral("no tick: the animation is stopped");
+    const int before = form.HScroll2.Value();
+    const int redraws = form.redrawCount();
+    const QString what = announce(
+        QStringLiteral("tick at time %1, speed %2").arg(before).arg(form.HScroll3.Value()));
+    form.Timer1_Timer();
+    if (form.HScroll2.Value() != (before + form.HScroll3.Value()) % 10000)
+        broken = QStringLiteral("the tick took the time to %1").arg(form.HScroll2.Value());
+    else if (form.redrawCount() != redraws + 1)
+        broken = QStringLiteral("the tick redrew %1 times").arg(form.redrawCount() - redraws);
+    return what;
+}
+
+QString Monkey::minimise() {
+    const int redraws = form.redrawCount();
+    const OrbitState orbit = form.orbit();
+    int resizes = 0;
+    const auto counting = QObject::connect(&form, &Form1::handlerEntered, [&](const char* name) {
+        if (qstrcmp(name, "Form_Resize") == 0)
+            ++resizes;
+    });
+    announce(QStringLiteral("minimise"));
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QObject::disconnect(counting);
+    minimised = true;
+    if (resizes == 0)
+        broken = QStringLiteral("no Form_Resize on minimising");
+    else if (form.redrawCount() != redraws)
+        broken = QStringLiteral("Form_Resize redrew while minimised");
+    else if (form.orbit().a != orbit.a || form.orbit().b != orbit.b ||
+             form.orbit().mx != orbit.mx || form.orbit().my != orbit.my)
+        broken = QStringLiteral("Form_Resize changed the ellipse while minimised");
+    return QStringLiteral("minimise");
+}
+
+QString Monkey::restore() {
+    const int redraws = form.redrawCount();
+    announce(QStringLiteral("restore"));
+    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    minimised = false;
+    if (form.redrawCount() == redraws)
+        broken = QStringLiteral("no redraw on restoring");
+    return QStringLiteral("restore");
+}
+
+} // namespace
+
+void TestMonkey::randomStudent() {
+    const unsigned seed = unsigned(environmentNumber("KEPLER_MONKEY_SEED", kDefaultSeed));
+    const long actions = environmentNumber("KEPLER_MONKEY_ACTIONS", kDefaultActions);
+    qInfo("seed %u, %ld actions; KEPLER_MONKEY_SEED=%u replays this run", seed, actions, seed);
+    installCrashNote();
+
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QSize size = form.size();
+    // Ticks come from the monkey only; the real timer would add its own whenever 25 ms pass.
+    form.Timer1.setInterval(24 * 60 * 60 * 1000);
+
+    Monkey monkey(form, seed);
+    QString broken = brokenInvariant(form, size);
+    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("at start: ") + broken));
+    for (long n = 1; n <= actions; ++n) {
+        const QString what = monkey.act(n);
+        QCoreApplication::processEvents();
+        broken = monkey.broken.isEmpty() ? brokenInvariant(form, size) : monkey.broken;
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(
+                QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(n).arg(what, broken)));
+    }
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
