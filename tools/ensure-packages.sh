@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev
+test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
                desktop-file-utils appstream dpkg-dev file)
 
 wanted=("${run_packages[@]}")
