@@ -1,5 +1,6 @@
 #include "firstframe.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -43,6 +44,8 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
 void FirstFrame::report() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_frame_ms=%.1f max_rss_kib=%ld\n", firstFrameMs_, usage.ru_maxrss);
+    // QApplication has set the user's locale for the C library; the script wants a point.
+    std::printf("first_frame_ms=%s max_rss_kib=%ld\n",
+                QByteArray::number(firstFrameMs_, 'f', 1).constData(), usage.ru_maxrss);
     std::fflush(stdout);
 }

@@ -2,13 +2,13 @@
 # Start-up of the program against a bare Qt window (a QWidget with one QLabel) built with the
 # same flags: the median time from process start to the first frame on the screen, the median
 # peak resident memory, and the two ratios, on a virtual X display.
-#   bench/startup.sh [build-dir] [runs]     (default build/release, 10 runs of each probe)
+#   bench/startup.sh [build-dir] [runs]     (default build/release, 20 runs of each probe)
 # Builds nothing: build first (see bench/README.md). Needs xvfb and xauth.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
-runs=${2:-10}
+runs=${2:-20}
 probe=$build/bench/kepler-startup-probe
 bare=$build/bench/bare-window-probe
 
@@ -32,8 +32,6 @@ run() {
         exec "$1" 2>/dev/null
     )
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # A first run of each fills the file system cache and the font cache; it is not counted.
 run "$probe" >/dev/null
@@ -60,15 +58,23 @@ for ((i = 0; i < runs; i++)); do
     bare_ms+=("$ms") bare_kib+=("$kib")
 done
 
-pm=$(printf '%s\n' "${probe_ms[@]}" | median)
-pk=$(printf '%s\n' "${probe_kib[@]}" | median)
-bm=$(printf '%s\n' "${bare_ms[@]}" | median)
-bk=$(printf '%s\n' "${bare_kib[@]}" | median)
+# Prints "median min max" of the numbers on standard input.
+stats() {
+    sort -n | awk '{ v[NR] = $1 }
+        END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
 
-awk -v pm="$pm" -v pk="$pk" -v bm="$bm" -v bk="$bk" -v runs="$runs" 'BEGIN {
-    printf "%d runs each, medians            first frame   peak RSS\n", runs
-    printf "kepler-startup-probe              %8.1f ms %8d KiB\n", pm, pk
-    printf "bare-window-probe                 %8.1f ms %8d KiB\n", bm, bk
+read -r pm pm_lo pm_hi < <(printf '%s\n' "${probe_ms[@]}" | stats)
+read -r pk pk_lo pk_hi < <(printf '%s\n' "${probe_kib[@]}" | stats)
+read -r bm bm_lo bm_hi < <(printf '%s\n' "${bare_ms[@]}" | stats)
+read -r bk bk_lo bk_hi < <(printf '%s\n' "${bare_kib[@]}" | stats)
+
+awk -v runs="$runs" \
+    -v pm="$pm" -v pm_lo="$pm_lo" -v pm_hi="$pm_hi" -v pk="$pk" -v pk_lo="$pk_lo" -v pk_hi="$pk_hi" \
+    -v bm="$bm" -v bm_lo="$bm_lo" -v bm_hi="$bm_hi" -v bk="$bk" -v bk_lo="$bk_lo" -v bk_hi="$bk_hi" 'BEGIN {
+    printf "%d runs of each, alternating   first frame: median (min-max)   peak RSS: median (min-max)\n", runs
+    printf "kepler-startup-probe           %6.1f ms (%.1f-%.1f)            %6d KiB (%d-%d)\n", pm, pm_lo, pm_hi, pk, pk_lo, pk_hi
+    printf "bare-window-probe              %6.1f ms (%.1f-%.1f)            %6d KiB (%d-%d)\n", bm, bm_lo, bm_hi, bk, bk_lo, bk_hi
     tr = pm / bm; mr = pk / bk
     printf "ratio first frame  %.2f  (target <= 1.5)  %s\n", tr, tr <= 1.5 ? "met" : "MISSED"
     printf "ratio peak RSS     %.2f  (target <= 1.2)  %s\n", mr, mr <= 1.2 ? "met" : "MISSED"
