@@ -110,45 +110,8 @@ trap cleanup EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
 [ -n "$window" ] || fail "the window did not appear within 30 s"
 
-# Device pixel of a point of the figure: the surface starts at logical (3, 2) in the client
-# area, a point x cm lies in the logical pixel 3 + x * 96 / 2.54, and a logical pixel covers
-# `scale` device pixels.
-pixel() {
-    awk -v x="$1" -v y="$2" -v s="$scale" \
-        'BEGIN { k = 96 / 2.54; printf "%d,%d", int(s * (3 + x * k)), int(s * (2 + y * k)) }'
-}
-# Start state, e = 0.6 at time 1000.
-sun_x=11.2272 sun_y=6.6410
-sun=$(pixel $sun_x $sun_y)
-planet=$(pixel 9.8957 2.2128)
-virtual1=$(pixel 12.4765 3.1279)
-virtual2=$(pixel 9.8957 1.1057)
-corner=$(pixel 0.3 0.3)
-window_bg=$((4 * scale)),$((610 * scale))
-
-SUN=FA9632 PLANET=FADCC8 VIRTUAL1=646464 VIRTUAL2=4B9696 BACKGROUND=400000
-
-shot="$work/shot.png"
-# Colours as RRGGBB at the given points of a fresh screenshot.
-colours() {
-    timeout 20 import -window "$window" "png:$shot" || fail "import failed"
-    format=""
-    for point in "$@"; do format="$format%[hex:p{$point}] "; done
-    timeout 20 convert "$shot" -format "$format" info: | tr -d '#' |
-        awk '{ for (i = 1; i <= NF; ++i) printf "%s ", substr($i, 1, 6); print "" }'
-}
-
-expect_start="$SUN $PLANET $VIRTUAL1 $VIRTUAL2 $BACKGROUND $BACKGROUND "
-seen=""
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    seen=$(colours "$sun" "$planet" "$virtual1" "$virtual2" "$corner" "$window_bg")
-    [ "$seen" = "$expect_start" ] && break
-    sleep 1
-done
-[ "$seen" = "$expect_start" ] ||
-    fail "start figure: sun, planet, virtual 1, virtual 2, background, window: expected
-    $expect_start, got $seen"
-echo "start figure as expected: $seen"
+. "$here/../startfigure.sh"
+expect_start_figure
 
 size=$(identify -format '%wx%h' "$shot")
 [ "$size" = "$((775 * scale))x$((614 * scale))" ] || fail "window of $size device pixels"

@@ -35,44 +35,8 @@ fail() {
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
 [ -n "$window" ] || fail "the window did not appear within 30 s"
 
-# Window pixel of a point of the figure: the surface starts at (3, 2) in the client area,
-# and a point x cm lies in the pixel floor(x * 96 / 2.54).
-pixel() {
-    awk -v x="$1" -v y="$2" 'BEGIN { k = 96 / 2.54; printf "%d,%d", 3 + int(x * k), 2 + int(y * k) }'
-}
-# Start state, e = 0.6 at time 1000.
-sun=$(pixel 11.2272 6.6410)
-planet=$(pixel 9.8957 2.2128)
-virtual1=$(pixel 12.4765 3.1279)
-virtual2=$(pixel 9.8957 1.1057)
-corner=$(pixel 0.3 0.3)    # the figure's empty top-left corner
-window_bg=4,610            # the window itself, below the surface and left of the labels
-
-SUN=FA9632 PLANET=FADCC8 VIRTUAL1=646464 VIRTUAL2=4B9696 BACKGROUND=400000
-
-# Colours as RRGGBB at the given points of a fresh screenshot.
-shot=0
-colours() {
-    shot=$((shot + 1))
-    file="$work/shot$shot.png"
-    timeout 20 import -window "$window" "png:$file" || fail "import failed"
-    format=""
-    for point in "$@"; do format="$format%[hex:p{$point}] "; done
-    timeout 20 convert "$file" -format "$format" info: | tr -d '#' |
-        awk '{ for (i = 1; i <= NF; ++i) printf "%s ", substr($i, 1, 6); print "" }'
-}
-
-expect_start="$SUN $PLANET $VIRTUAL1 $VIRTUAL2 $BACKGROUND $BACKGROUND "
-seen=""
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    seen=$(colours "$sun" "$planet" "$virtual1" "$virtual2" "$corner" "$window_bg")
-    [ "$seen" = "$expect_start" ] && break
-    sleep 1
-done
-[ "$seen" = "$expect_start" ] ||
-    fail "start figure: sun, planet, virtual 1, virtual 2, background, window: expected
-    $expect_start, got $seen"
-echo "start figure as expected: $seen"
+. "$(dirname "$0")/../startfigure.sh"
+expect_start_figure
 
 # The "Planet" box at 9165, 4935 twips, 885 x 285: click its square.
 timeout 10 xdotool mousemove --window "$window" 618 338 click 1 || fail "xdotool click failed"
