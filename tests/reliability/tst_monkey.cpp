@@ -210,16 +210,7 @@ QString Monkey::clickBar() {
         {QStyle::SC_ScrollBarAddPage, "right of the thumb"}};
     ScrollBar& bar = anyBar();
     const auto& [part, name] = parts[below(int(std::size(parts)))];
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const QRect target = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    const QRect target = scrollBarPart(bar, part);
     const QString what =
         QStringLiteral("click %1 of %2 at %3").arg(name, bar.objectName()).arg(bar.Value());
     announce(what);

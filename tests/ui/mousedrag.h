@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-// Where the style puts the thumb of `bar` now.
-inline QRect thumbRect(const QScrollBar& bar) {
+// Where the style puts a part of `bar` (an arrow, a page area, the thumb) now.
+inline QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.orientation = bar.orientation();
@@ -20,8 +20,11 @@ inline QRect thumbRect(const QScrollBar& bar) {
     option.upsideDown = bar.invertedAppearance();
     if (bar.orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                       &bar);
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+inline QRect thumbRect(const QScrollBar& bar) {
+    return scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
 }
 
 // Mouse events with the left button held, as a drag delivers them.

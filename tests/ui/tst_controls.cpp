@@ -233,17 +233,7 @@ void TestControls::scrollBarClicks() {
     QFETCH(int, expected);
     BarFixture fixture(0, 9999, 1, 100, 6000);
     ScrollBar& bar = fixture.bar;
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const QRect target =
-        bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SubControl(part), &bar);
+    const QRect target = scrollBarPart(bar, QStyle::SubControl(part));
     QVERIFY(!target.isEmpty());
     BarEvents events(bar);
     sendMouse(&bar, QEvent::MouseButtonPress, target.center());
