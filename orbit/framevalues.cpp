@@ -1,10 +1,8 @@
 #include "framevalues.h"
 
-#include <cmath>
+#include "pi.h"
 
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
+#include <cmath>
 
 FrameValues computeFrame(const OrbitState& o, int value, int max, KeplerTrace* trace,
                          Reduction reduction) {

@@ -1,5 +1,7 @@
 #include "kepler.h"
 
+#include "pi.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,6 @@ double ACos(double x) {
     if (x == 1)
         return 0;
     if (x == -1)
-        return 3.14159265358979;
+        return kPi;
     return std::atan(-x / std::sqrt(-x * x + 1)) + 1.5707963267949;
 }

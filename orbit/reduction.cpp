@@ -1,11 +1,9 @@
 #include "reduction.h"
 
+#include "pi.h"
+
 #include <cmath>
 #include <cstdint>
-
-namespace {
-constexpr double kTwoPi = 6.28318530717958;
-}
 
 double reduceLiteral(double E, long long* count) {
     long long n = 0;

@@ -18,10 +18,13 @@ struct Expected {
     double xP1, yP1, xP2, yP2, xP, yP, xS, yS;
 };
 
-// An expected value that is not a number is not known and not checked.
+// An expected value that is not a number is not known: only checked to be finite.
 void verifyNear(const char* what, double actual, double expected, double tolerance) {
-    if (std::isnan(expected))
+    // Where the value is not known, it must still be a number.
+    if (std::isnan(expected)) {
+        QVERIFY2(std::isfinite(actual), qPrintable(QStringLiteral("%1 = %2").arg(what).arg(actual)));
         return;
+    }
     QVERIFY2(std::fabs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 = %2, expected %3 +- %4")
                             .arg(what)

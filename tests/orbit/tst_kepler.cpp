@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -152,12 +153,12 @@ void TestKepler::arcCosine() {
     QFETCH(double, x);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const double before = x;
+    // The argument cannot change: a constant is taken as it is.
+    static_assert(std::is_invocable_r_v<double, decltype(ACos), const double&>);
     const double result = ACos(x);
     QVERIFY2(std::fabs(result - expected) <= tolerance,
              qPrintable(QString::number(result, 'g', 17)));
     QVERIFY(result >= 0 && result <= kPi);
-    QCOMPARE(x, before);
 }
 
 void TestKepler::arcCosineBeyondRangeIsNaN_data() {
