@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target kepler-animation
-exec build/release/ui/kepler-animation "$@"
+exec build/release/desktop/kepler-animation "$@"

@@ -1,11 +1,13 @@
 // Benchmarks of the solver, the reduction and whole redraws. Compare runs by these names.
 
+#include "design.h"
 #include "framevalues.h"
 #include "imagesurface.h"
 #include "kepler.h"
+#include "pi.h"
 #include "redraw.h"
-#include "redrawhost.h"
 #include "targetreporter.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 
@@ -17,7 +19,7 @@
 
 namespace {
 
-const float kLabelTopCm = static_cast<float>(7530 * 2.54 / 1440);
+const float kLabelTopCm = twips::toCm(design::control("Label1").top);
 
 struct ControlInput {
     double M;
@@ -32,7 +34,7 @@ const std::vector<ControlInput>& controlSample() {
         std::vector<ControlInput> s;
         s.reserve(100'000);
         for (int i = 0; i < 100'000; ++i)
-            s.push_back({time(rng) / 10000.0 * 3.14159265358979 * 2, ecc(rng) / 10000.0});
+            s.push_back({time(rng) / 10000.0 * kPi * 2, ecc(rng) / 10000.0});
         return s;
     }();
     return sample;
@@ -70,30 +72,20 @@ void BM_ReduceFast(benchmark::State& state) {
 BENCHMARK(BM_ReduceFast)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The window's start state: every option but the projection lines.
-class BenchHost : public RedrawHost {
-public:
-    explicit BenchHost(int time) : time_(time) {}
-    int value(Option o) const override { return o == Option::cPrj ? 0 : 1; }
-    bool enabled(Option) const override { return true; }
-    int timeValue() const override { return time_; }
-    int timeMax() const override { return 10000; }
-    void setReadout(const QString& text) override { readout_ = text; }
-    void refreshReadout() override {}
-
-private:
-    int time_;
-    QString readout_;
-};
+DisplayOptions startOptions() {
+    const Toggle on{1, true};
+    return {on, on, on, on, on, on, on, Toggle{0, true}};
+}
 
 void frame(benchmark::State& state, int eccentricity, int time, qreal dpr) {
     ImageSurface surface(dpr);
-    BenchHost host(time);
     OrbitState orbit;
     orbit.e = eccentricity / 10000.0;
     orbit.neueEllipse(kLabelTopCm);
-    Redraw redraw(surface, host, orbit);
+    Redraw redraw(surface, orbit, ".");
+    const DisplayOptions options = startOptions();
     for (auto _ : state)
-        redraw.zeichnen();
+        benchmark::DoNotOptimize(redraw.zeichnen(time, 10000, options));
 }
 
 void BM_FrameTypical(benchmark::State& state) {

@@ -8,7 +8,7 @@
 // Exits non-zero only when a tick did not advance the time by exactly one step; the timing
 // figures are reported, never judged.
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,8 +57,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    Form1 form;
-    form.show();
+    MainWindow window;
+    Form1& form = window.form();
+    window.show();
     QApplication::processEvents();
 
     std::vector<Redrawn> redraws;
@@ -66,25 +67,25 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     qint64 tickStart = -1;
     int ticks = 0;
-    QObject::connect(&form, &Form1::handlerEntered, [&](const char* name) {
-        if (qstrcmp(name, "Timer1_Timer") == 0) {
+    form.handlerEntered = [&](std::string_view name) {
+        if (name == "Timer1_Timer") {
             tickStart = clock.nsecsElapsed();
             ++ticks;
         }
-    });
-    QObject::connect(&form, &Form1::redrawn, [&] {
+    };
+    form.redrawn = [&] {
         redraws.push_back({clock.nsecsElapsed(), tickStart, form.HScroll2.Value()});
         tickStart = -1;
-    });
+    };
 
     const int startTime = form.HScroll2.Value();
     const int speed = form.HScroll3.Value();
     const double cpuBefore = cpuSeconds();
     clock.start();
-    form.Check1.click();
+    window.checkBox("Check1").click();
 
     QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app, [&] {
-        form.Check1.click();
+        window.checkBox("Check1").click();
         QApplication::quit();
     });
     QApplication::exec();

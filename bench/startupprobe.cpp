@@ -2,16 +2,16 @@
 // program does, then quits after the first frame.
 
 #include "firstframe.h"
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kepleranimation"));
-    Form1 form;
-    FirstFrame probe(form);
-    form.show();
+    MainWindow window;
+    FirstFrame probe(window);
+    window.show();
     const int rc = QApplication::exec();
     probe.report();
     return rc;

@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QRgb>
-#include <QString>
-
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+
+// A colour as 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(int red, int green, int blue) {
+    return static_cast<Rgb>((red & 0xff) << 16 | (green & 0xff) << 8 | (blue & 0xff));
+}
 
 // Thrown by a surface operation that was handed something it cannot draw: a value that is
 // not a finite number, or an arc angle beyond ±2π. The operation has drawn nothing and
@@ -21,30 +27,30 @@ struct Aspect {
 // The drawing surface the redraw paints on. Centimetres, origin top-left, y downwards; angles
 // in radians, counterclockwise on the screen from the positive x axis. State kept between
 // calls: fore and fill colour, fill style (0 solid, 1 transparent; 1 at start), font name and
-// size, and the text position.
+// size, and the text position. Texts are UTF-8.
 class Surface {
 public:
     virtual ~Surface() = default;
 
     virtual void Cls() = 0;
-    virtual void Line(float x1, float y1, float x2, float y2, QRgb color) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2, Rgb color) = 0;
     // A circle outline, filled with the fill colour while the fill style is solid.
-    virtual void Circle(float x, float y, float radius, QRgb color) = 0;
+    virtual void Circle(float x, float y, float radius, Rgb color) = 0;
     // An arc from `start` to `end`, never filled.
-    virtual void Circle(float x, float y, float radius, QRgb color, float start, float end) = 0;
+    virtual void Circle(float x, float y, float radius, Rgb color, float start, float end) = 0;
     // An ellipse with horizontal semi-axis `radius` and vertical semi-axis radius * aspect.
-    virtual void Circle(float x, float y, float radius, QRgb color, Aspect aspect) = 0;
+    virtual void Circle(float x, float y, float radius, Rgb color, Aspect aspect) = 0;
 
     virtual void FillStyle(int style) = 0;
-    virtual void FillColor(QRgb color) = 0;
-    virtual void ForeColor(QRgb color) = 0;
-    virtual void FontName(const QString& name) = 0; // "Verdana" or "Symbol"
+    virtual void FillColor(Rgb color) = 0;
+    virtual void ForeColor(Rgb color) = 0;
+    virtual void FontName(const std::string& name) = 0; // "Verdana" or "Symbol"
     virtual void FontSize(float points) = 0;
-    virtual float TextWidth(const QString& text) = 0; // centimetres, current font
-    virtual float TextHeight(const QString& text) = 0;
+    virtual float TextWidth(const std::string& text) = 0; // centimetres, current font
+    virtual float TextHeight(const std::string& text) = 0;
     virtual void CurrentX(float x) = 0; // top-left corner of the next printed text
     virtual void CurrentY(float y) = 0;
-    virtual void Print(const QString& text) = 0;
+    virtual void Print(const std::string& text) = 0;
     // Puts the finished image on the screen at once.
     virtual void Refresh() = 0;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file locales)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -3,29 +3,13 @@
 //
 //     kepler-render-figure OUTPUT.png [DEVICE_PIXEL_RATIO]
 
+#include "form1.h"
 #include "imagesurface.h"
-#include "orbitstate.h"
-#include "redraw.h"
-#include "redrawhost.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-class StartState : public RedrawHost {
-public:
-    int value(Option option) const override { return option == Option::cPrj ? 0 : 1; }
-    bool enabled(Option) const override { return true; }
-    int timeValue() const override { return 1000; }
-    int timeMax() const override { return 10000; }
-    void setReadout(const QString& text) override { readout = text; }
-    void refreshReadout() override {}
-
-    QString readout;
-};
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -43,20 +27,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    OrbitState orbit;
-    orbit.e = 0.6;
-    // The top edge of the eccentricity label, 7530 twips, in centimetres.
-    orbit.neueEllipse(static_cast<float>(7530 * 2.54 / 1440));
-
+    // The window's logic without a window: loading it draws the start figure.
     ImageSurface surface(dpr);
-    StartState host;
-    Redraw redraw(surface, host, orbit);
-    redraw.zeichnen();
+    Form1 form(surface, ".");
+    form.Form_Load();
 
     if (!surface.image().save(args[1], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[1]));
         return 1;
     }
-    QTextStream(stdout) << host.readout.replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';
+    QTextStream(stdout) << QString::fromStdString(form.Label10.Caption())
+                               .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                        << '\n';
     return 0;
 }

@@ -6,7 +6,7 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build/release/ui/kepler-animation}
+program=${1:-$root/build/release/desktop/kepler-animation}
 output=${2:-$root/docs/screenshot.png}
 title="Animation zur Keplerschen Gleichung"
 

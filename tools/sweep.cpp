@@ -5,7 +5,10 @@
 // is solved. Exit status 1 when a claim breaks.
 
 #include "framevalues.h"
+#include "design.h"
 #include "kepler.h"
+#include "pi.h"
+#include "twips.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +23,6 @@ namespace {
 
 constexpr int kEMax = 9999;  // eccentricity control: 0 .. 9999, e = value / (max + 1)
 constexpr int kTMax = 10000; // time control: 0 .. 10000
-constexpr double kTwoPi = 6.28318530717958;
 
 struct Where {
     int k = -1, v = -1;
@@ -59,8 +61,8 @@ struct Result {
     }
 };
 
-// The top edge of the eccentricity label: 7530 twips, in centimetres, single precision.
-const float kLabelTop = static_cast<float>(7530 * 2.54 / 1440);
+// The top edge of the eccentricity label, which sizes the figure.
+const float kLabelTop = twips::toCm(design::control("Label1").top);
 
 void sweep(int firstK, int stride, int threadStride, bool compareLiteral, Result& out) {
     Result r;

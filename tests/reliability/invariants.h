@@ -1,27 +1,96 @@
 #pragma once
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <cmath>
+#include <string_view>
 
-// What must hold between any two user actions, whatever came before. Returns what is broken,
-// or an empty string.
-inline QString brokenInvariant(const Form1& form, QSize windowSize) {
+namespace invariants {
+
+inline const char* const kBoxes[] = {"cP",  "cWny", "cKB",  "cP1",   "cWM",
+                                     "cP2", "cWE",  "cPrj", "Check1"};
+inline const char* const kBars[] = {"HScroll1", "HScroll2", "HScroll3"};
+inline const char* const kLabels[] = {"Label1", "Label2", "Label3", "Label4",  "Label5", "Label6",
+                                      "Label7", "Label8", "Label9", "Label10", "Label11"};
+
+inline QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The widgets show what their models hold: check marks and greying, values and ranges,
+// captions (a widget shows CR LF as a line break).
+inline QString brokenView(MainWindow& window) {
+    Form1& form = window.form();
+    for (const char* name : kBoxes) {
+        const CheckBox& model = *form.checkBox(name);
+        CheckBoxView& view = window.checkBox(name);
+        if (&view.model() != &model)
+            return QStringLiteral("the %1 widget shows another model").arg(name);
+        if (view.checkState() != (model.Value() == 1 ? Qt::Checked : Qt::Unchecked))
+            return QStringLiteral("%1 shows check state %2 for the value %3")
+                .arg(name)
+                .arg(int(view.checkState()))
+                .arg(model.Value());
+        if (view.isEnabled() != model.Enabled())
+            return QStringLiteral("%1 looks %2 while its model is %3")
+                .arg(name, view.isEnabled() ? "enabled" : "greyed",
+                     model.Enabled() ? "enabled" : "disabled");
+    }
+    for (const char* name : kBars) {
+        const ScrollBar& model = *form.scrollBar(name);
+        ScrollBarView& view = window.scrollBar(name);
+        if (&view.model() != &model)
+            return QStringLiteral("the %1 widget shows another model").arg(name);
+        // Between two actions no thumb is held: the thumb stands at the value.
+        if (model.dragging() || view.isSliderDown())
+            return QStringLiteral("%1 still dragged").arg(name);
+        if (view.value() != model.Value() || view.sliderPosition() != model.Value())
+            return QStringLiteral("%1 shows %2 (thumb at %3) for the value %4")
+                .arg(name)
+                .arg(view.value())
+                .arg(view.sliderPosition())
+                .arg(model.Value());
+        if (view.minimum() != model.Min() || view.maximum() != model.Max() ||
+            view.singleStep() != model.SmallChange() || view.pageStep() != model.LargeChange())
+            return QStringLiteral("%1 shows the range %2..%3, steps %4 and %5")
+                .arg(name)
+                .arg(view.minimum())
+                .arg(view.maximum())
+                .arg(view.singleStep())
+                .arg(view.pageStep());
+    }
+    for (const char* name : kLabels) {
+        const Label& model = *form.label(name);
+        LabelView& view = window.label(name);
+        if (&view.model() != &model)
+            return QStringLiteral("the %1 widget shows another model").arg(name);
+        QString caption = text(model.Caption());
+        caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (view.text() != caption)
+            return QStringLiteral("%1 shows \"%2\" for the caption \"%3\"")
+                .arg(name, view.text(), caption);
+    }
+    return {};
+}
+
+// The models agree with each other and hold sane values.
+inline QString brokenModels(const Form1& form) {
     const bool circle = form.cKB.Value() == 1;
     for (const CheckBox* box : {&form.cP1, &form.cWM, &form.cP2, &form.cWE, &form.cPrj}) {
-        if (box->isEnabled() != circle)
+        if (box->Enabled() != circle)
             return QStringLiteral("%1 is %2 while cKB is %3")
-                .arg(box->objectName(), box->isEnabled() ? "enabled" : "disabled",
+                .arg(text(box->design().name), box->Enabled() ? "enabled" : "disabled",
                      circle ? "checked" : "unchecked");
     }
     for (const CheckBox* box : {&form.cP, &form.cWny, &form.cKB, &form.Check1}) {
-        if (!box->isEnabled())
-            return box->objectName() + QStringLiteral(" is disabled");
+        if (!box->Enabled())
+            return text(box->design().name) + QStringLiteral(" is disabled");
     }
 
     const int k = form.HScroll1.Value();
@@ -36,9 +105,9 @@ inline QString brokenInvariant(const Form1& form, QSize windowSize) {
     const QString label = decimals.isEmpty()
                               ? QStringLiteral("e = 0")
                               : QStringLiteral("e = 0") + QLocale().decimalPoint() + decimals;
-    if (form.Label1.Caption() != label)
-        return QStringLiteral("Label1 shows \"%1\", expected \"%2\"")
-            .arg(form.Label1.Caption(), label);
+    if (text(form.Label1.Caption()) != label)
+        return QStringLiteral("Label1 holds \"%1\", expected \"%2\"")
+            .arg(text(form.Label1.Caption()), label);
 
     const int time = form.HScroll2.Value();
     if (time < 0 || time > 10000)
@@ -47,13 +116,12 @@ inline QString brokenInvariant(const Form1& form, QSize windowSize) {
     if (speed < 1 || speed > 250)
         return QStringLiteral("speed at %1").arg(speed);
 
-    const QStringList lines = form.Label10.Caption().split(QStringLiteral("\r\n"));
+    const QString readout = text(form.Label10.Caption());
+    const QStringList lines = readout.split(QStringLiteral("\r\n"));
     static const QRegularExpression line(QStringLiteral("^([MEv]) = (\\d{1,3})[.,](\\d)°$"));
     const char names[] = {'M', 'E', 'v'};
     if (lines.size() != 3)
-        return QStringLiteral("readout \"%1\" has %2 lines")
-            .arg(form.Label10.Caption())
-            .arg(lines.size());
+        return QStringLiteral("readout \"%1\" has %2 lines").arg(readout).arg(lines.size());
     for (int i = 0; i < 3; ++i) {
         const QRegularExpressionMatch match = line.match(lines[i]);
         if (!match.hasMatch() || match.captured(1) != QLatin1Char(names[i]))
@@ -70,7 +138,33 @@ inline QString brokenInvariant(const Form1& form, QSize windowSize) {
         return QStringLiteral("Timer1 %1 with Check1 at %2")
             .arg(form.Timer1.Enabled() ? "running" : "stopped")
             .arg(form.Check1.Value());
-    if (form.size() != windowSize)
-        return QStringLiteral("window %1 x %2").arg(form.width()).arg(form.height());
+    return {};
+}
+
+} // namespace invariants
+
+// What must hold between any two user actions, whatever came before: in the models, in the
+// widgets that show them, in the window. `realTimer`, where the test knows it, is the window's
+// own timer, which must run exactly while the model's does. Returns what is broken, or an
+// empty string.
+inline QString brokenInvariant(MainWindow& window, QSize windowSize,
+                               const QTimer* realTimer = nullptr) {
+    Form1& form = window.form();
+    QString broken = invariants::brokenModels(form);
+    if (broken.isEmpty())
+        broken = invariants::brokenView(window);
+    if (!broken.isEmpty())
+        return broken;
+    if (realTimer && realTimer->isActive() != form.Timer1.Enabled())
+        return QStringLiteral("the window's timer is %1 while Timer1 is %2")
+            .arg(realTimer->isActive() ? "running" : "stopped",
+                 form.Timer1.Enabled() ? "enabled" : "disabled");
+    const int state = window.isMinimized() ? 1 : window.isMaximized() ? 2 : 0;
+    if (form.WindowState != state)
+        return QStringLiteral("WindowState %1 for a window in state %2")
+            .arg(form.WindowState)
+            .arg(state);
+    if (window.size() != windowSize)
+        return QStringLiteral("window %1 x %2").arg(window.width()).arg(window.height());
     return {};
 }

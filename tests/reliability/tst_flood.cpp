@@ -5,16 +5,19 @@
 // through on a bounded stack, and the last event must win: the window ends where the same
 // events take a bare bar that handles each before the next arrives.
 
-#include "../ui/mousedrag.h"
-#include "form1.h"
+#include "../desktop/mousedrag.h"
 #include "invariants.h"
+#include "mainwindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 class TestFlood : public QObject {
     Q_OBJECT
@@ -64,7 +67,8 @@ std::unique_ptr<QMouseEvent> mouse(QWidget& widget, QEvent::Type type, QPoint at
 }
 
 // Sends the flood of `kind` to `bar` one event at a time, or, with `post`, queues all of it.
-void deliver(ScrollBar& bar, Kind kind, bool post) {
+// Keys and the mouse go to the widget; value writes, as the program makes them, to its model.
+void deliver(ScrollBarView& bar, Kind kind, bool post) {
     auto send = [&](std::unique_ptr<QEvent> event) {
         if (post)
             QCoreApplication::postEvent(&bar, event.release());
@@ -79,11 +83,12 @@ void deliver(ScrollBar& bar, Kind kind, bool post) {
     case Writes:
         for (int i = 0; i < kEvents; ++i) {
             const int v = valueAt(i);
+            ScrollBar& model = bar.model();
             if (post)
                 QMetaObject::invokeMethod(
-                    &bar, [&bar, v] { bar.setValue(v); }, Qt::QueuedConnection);
+                    &bar, [&model, v] { model.setValue(v); }, Qt::QueuedConnection);
             else
-                bar.setValue(v);
+                model.setValue(v);
         }
         break;
     case ThumbMoves: {
@@ -101,21 +106,28 @@ void deliver(ScrollBar& bar, Kind kind, bool post) {
     }
 }
 
-// Where the flood takes a bar like `model` when nothing but the bar itself handles it.
-int referenceValue(const ScrollBar& model, Kind kind) {
+// Where the flood takes a bar like `shown` when nothing but the bar itself handles it: a model
+// of the same design, without handlers, and its widget in the same place.
+int referenceValue(ScrollBarView& shown, Kind kind) {
     QWidget window;
-    window.resize(model.window()->size());
-    ScrollBar bar(&window);
-    bar.setGeometry(model.geometry());
-    bar.setRange(model.minimum(), model.maximum());
-    bar.setSingleStep(model.singleStep());
-    bar.setPageStep(model.pageStep());
-    bar.setValue(model.value());
+    window.resize(shown.window()->size());
+    ScrollBar model(shown.model().design());
+    model.setValue(shown.model().Value());
+    ScrollBarView bar(model, &window);
+    bar.setGeometry(shown.geometry());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return -1;
     deliver(bar, kind, false);
-    return bar.Value();
+    if (bar.value() != model.Value())
+        return -1;
+    return model.Value();
+}
+
+// Qt's own dispatcher (QT_NO_GLIB=1) lets DoEvents nest one level per waiting event.
+bool nestingDispatcher() {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherUNIX");
 }
 
 } // namespace
@@ -133,39 +145,63 @@ void TestFlood::flood() {
     QFETCH(int, kind);
     QFETCH(bool, animating);
 
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QSize size = form.size();
-    const int expected = referenceValue(form.HScroll1, Kind(kind));
+    MainWindow window;
+    Form1& form = window.form();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    ScrollBarView& bar = window.scrollBar("HScroll1");
+    const int expected = referenceValue(bar, Kind(kind));
     QVERIFY(expected >= 0);
     QVERIFY(expected != form.HScroll1.Value());
     if (animating) {
-        QTest::mouseClick(&form.Check1, Qt::LeftButton, {}, QPoint(7, form.Check1.height() / 2));
+        CheckBoxView& animation = window.checkBox("Check1");
+        QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(7, animation.height() / 2));
         QVERIFY(form.Timer1.Enabled());
     }
 
     int changes = 0;
+    int ticks = 0;
     char top = 0;
     auto deepest = reinterpret_cast<std::uintptr_t>(&top);
-    connect(&form, &Form1::handlerEntered, [&](const char* name) {
+    form.handlerEntered = [&](std::string_view name) {
         char here = 0;
         deepest = std::min(deepest, reinterpret_cast<std::uintptr_t>(&here));
-        if (qstrcmp(name, "HScroll1_Change") == 0)
+        if (name == "HScroll1_Change")
             ++changes;
-    });
-    deliver(form.HScroll1, Kind(kind), true);
+        else if (name == "Timer1_Timer")
+            ++ticks;
+    };
+    // The window's DoEvents, counting how deep it nests.
+    int nesting = 0;
+    int deepestNesting = 0;
+    const std::function<void()> doEvents = form.DoEvents;
+    QVERIFY(doEvents);
+    form.DoEvents = [&] {
+        deepestNesting = std::max(deepestNesting, ++nesting);
+        doEvents();
+        --nesting;
+    };
+    deliver(bar, Kind(kind), true);
     // One pass handles everything that waits, the nested handlers included.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+    form.DoEvents = doEvents;
+    form.handlerEntered = nullptr;
     const std::uintptr_t stack = reinterpret_cast<std::uintptr_t>(&top) - deepest;
-    qInfo("%d changes of e, %llu KiB of stack", changes,
-          static_cast<unsigned long long>(stack / 1024));
+    qInfo("%d changes of e, %d ticks, DoEvents %d deep, %llu KiB of stack", changes, ticks,
+          deepestNesting, static_cast<unsigned long long>(stack / 1024));
     QVERIFY2(changes >= kEvents / 2, qPrintable(QString::number(changes)));
+    // Every change lets the waiting events through; with Qt's own dispatcher they nest deeper
+    // than GLib lets them, one level per waiting event until the bound stops them, and the
+    // stack must stay small all the same.
+    QVERIFY2(deepestNesting >= 1, qPrintable(QString::number(deepestNesting)));
+    if (nestingDispatcher())
+        QVERIFY2(deepestNesting > 2, qPrintable(QString::number(deepestNesting)));
     QVERIFY2(stack < kStackBound, qPrintable(QString::number(stack)));
     QCOMPARE(form.HScroll1.Value(), expected);
     QCOMPARE(form.orbit().e, expected / 10000.0);
-    const QString broken = brokenInvariant(form, size);
+    const QString broken = brokenInvariant(window, size);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 

@@ -1,30 +1,27 @@
-// A seeded random student: at least 50,000 actions on the window through Qt Test (clicks on
-// every check box, enabled or not; keys on whatever has the focus, mostly the scroll bars;
-// Tab and Shift+Tab; clicks on the bars' arrows and beside their thumbs; thumb drags; timer
-// ticks; minimise and restore), with the invariants of invariants.h checked after each one.
+// A seeded random student: at least 50,000 actions on the window's widgets through Qt Test
+// (clicks on every check box, enabled or not; keys on whatever has the focus, mostly the
+// scroll bars; Tab and Shift+Tab; clicks on the bars' arrows and beside their thumbs; thumb
+// drags; timer ticks, also while the animation is stopped; minimise and restore), with the
+// invariants of invariants.h checked after each one.
 //
-// The run depends on the seed alone: the real timer is held off and ticks come from the
-// monkey. A failure, a crash or a sanitizer report prints the seed and the action number;
-// KEPLER_MONKEY_SEED=<seed> replays it, KEPLER_MONKEY_ACTIONS=<n> changes the count.
+// The run depends on the seed alone: the window's timer runs while the animation is on, but
+// its ticks are held back and ticks come from the monkey. A failure, a crash or a sanitizer
+// report prints the seed and the action number; KEPLER_MONKEY_SEED=<seed> replays it,
+// KEPLER_MONKEY_ACTIONS=<n> changes the count.
 
-#include "../ui/mousedrag.h"
-#include "form1.h"
+#include "../desktop/mousedrag.h"
+#include "crashnote.h"
+#include "heldtimer.h"
 #include "invariants.h"
+#include "mainwindow.h"
 
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <random>
+#include <string_view>
 #include <utility>
-
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 class TestMonkey : public QObject {
     Q_OBJECT
@@ -38,40 +35,6 @@ namespace {
 constexpr unsigned kDefaultSeed = 20240613;
 constexpr long kDefaultActions = 50000;
 
-// What a crash prints: the seed and the action under way, formatted before the action runs.
-char crashNote[512] = "";
-
-void printCrashNote() {
-    const ssize_t written = write(STDERR_FILENO, crashNote, std::strlen(crashNote));
-    (void)written;
-}
-
-extern "C" void onFatalSignal(int signal) {
-    printCrashNote();
-    // SA_RESETHAND has put the default action back: raising again ends the process with it.
-    std::raise(signal);
-}
-
-void installCrashNote() {
-    static char alternateStack[64 * 1024];
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    sigaltstack(&stack, nullptr);
-    struct sigaction action {};
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers report segmentation faults themselves and then abort.
-    __sanitizer_set_death_callback(printCrashNote);
-    for (int signal : {SIGABRT})
-#else
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-#endif
-        sigaction(signal, &action, nullptr);
-}
-
 long environmentNumber(const char* name, long fallback) {
     bool ok = false;
     const long value = qEnvironmentVariable(name).toLong(&ok);
@@ -80,7 +43,8 @@ long environmentNumber(const char* name, long fallback) {
 
 class Monkey {
 public:
-    Monkey(Form1& window, unsigned startSeed) : form(window), seed(startSeed), random(startSeed) {}
+    Monkey(MainWindow& mainWindow, unsigned startSeed)
+        : window(mainWindow), form(mainWindow.form()), seed(startSeed), random(startSeed) {}
 
     // Does action number `n` and returns what it was.
     QString act(long n);
@@ -91,8 +55,8 @@ private:
     int below(int n) { return int(random() % unsigned(n)); }
     // Tells a crash what is about to happen.
     const QString& announce(const QString& what);
-    CheckBox& anyBox();
-    ScrollBar& anyBar();
+    CheckBoxView& anyBox();
+    ScrollBarView& anyBar();
     QWidget* focused();
 
     QString clickBox();
@@ -105,6 +69,7 @@ private:
     QString minimise();
     QString restore();
 
+    MainWindow& window;
     Form1& form;
     const unsigned seed;
     long action = 0;
@@ -112,27 +77,26 @@ private:
     bool minimised = false;
 };
 
-CheckBox& Monkey::anyBox() {
-    CheckBox* const boxes[] = {&form.cP,  &form.cWny, &form.cKB,  &form.cP1,   &form.cWM,
-                               &form.cP2, &form.cWE,  &form.cPrj, &form.Check1};
-    return *boxes[below(int(std::size(boxes)))];
+CheckBoxView& Monkey::anyBox() {
+    return window.checkBox(invariants::kBoxes[below(int(std::size(invariants::kBoxes)))]);
 }
 
-ScrollBar& Monkey::anyBar() {
-    ScrollBar* const bars[] = {&form.HScroll1, &form.HScroll2, &form.HScroll3};
-    return *bars[below(3)];
+ScrollBarView& Monkey::anyBar() {
+    return window.scrollBar(invariants::kBars[below(int(std::size(invariants::kBars)))]);
 }
 
 QWidget* Monkey::focused() {
     if (QWidget* widget = QApplication::focusWidget())
         return widget;
-    return form.focusWidget() ? form.focusWidget() : &form;
+    return window.focusWidget() ? window.focusWidget() : &window;
 }
 
 const QString& Monkey::announce(const QString& what) {
-    std::snprintf(crashNote, sizeof crashNote,
+    char note[512];
+    std::snprintf(note, sizeof note,
                   "monkey: crashed in action %ld (%s); KEPLER_MONKEY_SEED=%u replays it\n", action,
                   qPrintable(what), seed);
+    setCrashNote(note);
     return what;
 }
 
@@ -162,10 +126,10 @@ QString Monkey::act(long n) {
 }
 
 QString Monkey::clickBox() {
-    CheckBox& box = anyBox();
+    CheckBoxView& box = anyBox();
     const QString what = QStringLiteral("click %1 (%2, %3)")
                              .arg(box.objectName(), box.isEnabled() ? "enabled" : "disabled")
-                             .arg(box.Value());
+                             .arg(box.model().Value());
     announce(what);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(7, box.height() / 2));
     return what;
@@ -185,7 +149,7 @@ QString Monkey::key() {
 }
 
 QString Monkey::focusBar() {
-    ScrollBar& bar = anyBar();
+    ScrollBarView& bar = anyBar();
     const QString what = announce(QStringLiteral("focus %1").arg(bar.objectName()));
     bar.setFocus(Qt::TabFocusReason);
     return what;
@@ -208,11 +172,11 @@ QString Monkey::clickBar() {
         {QStyle::SC_ScrollBarAddLine, "right arrow"},
         {QStyle::SC_ScrollBarSubPage, "left of the thumb"},
         {QStyle::SC_ScrollBarAddPage, "right of the thumb"}};
-    ScrollBar& bar = anyBar();
+    ScrollBarView& bar = anyBar();
     const auto& [part, name] = parts[below(int(std::size(parts)))];
     const QRect target = scrollBarPart(bar, part);
     const QString what =
-        QStringLiteral("click %1 of %2 at %3").arg(name, bar.objectName()).arg(bar.Value());
+        QStringLiteral("click %1 of %2 at %3").arg(name, bar.objectName()).arg(bar.model().Value());
     announce(what);
     // With the thumb at an end, the page area on that side has no room.
     if (!target.isEmpty())
@@ -221,9 +185,10 @@ QString Monkey::clickBar() {
 }
 
 QString Monkey::drag() {
-    ScrollBar& bar = anyBar();
+    ScrollBarView& bar = anyBar();
     const QPoint grip = thumbRect(bar).center();
-    QString what = QStringLiteral("drag %1 from %2 by").arg(bar.objectName()).arg(bar.Value());
+    QString what =
+        QStringLiteral("drag %1 from %2 by").arg(bar.objectName()).arg(bar.model().Value());
     QList<QPoint> moves;
     for (int i = 1 + below(4); i > 0; --i) {
         // Anywhere along the bar and a little beyond, off its line now and then.
@@ -239,16 +204,19 @@ QString Monkey::drag() {
 }
 
 QString Monkey::tick() {
-    if (!form.Timer1.Enabled())
-        return QStringLiteral("no tick: the animation is stopped");
+    const bool running = form.Timer1.Enabled();
     const int before = form.HScroll2.Value();
     const int redraws = form.redrawCount();
-    const QString what = announce(
-        QStringLiteral("tick at time %1, speed %2").arg(before).arg(form.HScroll3.Value()));
-    form.Timer1_Timer();
-    if (form.HScroll2.Value() != (before + form.HScroll3.Value()) % 10000)
+    const QString what = announce(QStringLiteral("tick at time %1, speed %2%3")
+                                      .arg(before)
+                                      .arg(form.HScroll3.Value())
+                                      .arg(running ? "" : ", animation stopped"));
+    form.Timer1.tick();
+    // A tick that was already waiting when the animation stopped does nothing.
+    const int expected = running ? (before + form.HScroll3.Value()) % 10000 : before;
+    if (form.HScroll2.Value() != expected)
         broken = QStringLiteral("the tick took the time to %1").arg(form.HScroll2.Value());
-    else if (form.redrawCount() != redraws + 1)
+    else if (form.redrawCount() != redraws + (running ? 1 : 0))
         broken = QStringLiteral("the tick redrew %1 times").arg(form.redrawCount() - redraws);
     return what;
 }
@@ -257,14 +225,14 @@ QString Monkey::minimise() {
     const int redraws = form.redrawCount();
     const OrbitState orbit = form.orbit();
     int resizes = 0;
-    const auto counting = QObject::connect(&form, &Form1::handlerEntered, [&](const char* name) {
-        if (qstrcmp(name, "Form_Resize") == 0)
+    form.handlerEntered = [&](std::string_view name) {
+        if (name == "Form_Resize")
             ++resizes;
-    });
+    };
     announce(QStringLiteral("minimise"));
-    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    QObject::disconnect(counting);
+    form.handlerEntered = nullptr;
     minimised = true;
     if (resizes == 0)
         broken = QStringLiteral("no Form_Resize on minimising");
@@ -279,8 +247,8 @@ QString Monkey::minimise() {
 QString Monkey::restore() {
     const int redraws = form.redrawCount();
     announce(QStringLiteral("restore"));
-    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-    form.activateWindow();
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.activateWindow();
     QCoreApplication::processEvents();
     minimised = false;
     if (form.redrawCount() == redraws)
@@ -296,21 +264,33 @@ void TestMonkey::randomStudent() {
     qInfo("seed %u, %ld actions; KEPLER_MONKEY_SEED=%u replays this run", seed, actions, seed);
     installCrashNote();
 
-    Form1 form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QSize size = form.size();
-    // Ticks come from the monkey only; the real timer would add its own whenever 25 ms pass.
-    form.Timer1.setInterval(24 * 60 * 60 * 1000);
+    MainWindow window;
+    HeldTimer hold(window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QSize size = window.size();
+    // Ticks come from the monkey only. The animation is switched on and off again through its
+    // box, so that the window's timer is known to be held before the first action; the window
+    // starts the monkey as it was.
+    QWidget* const startFocus = QApplication::focusWidget();
+    QVERIFY(startFocus);
+    CheckBoxView& animation = window.checkBox("Check1");
+    QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(7, animation.height() / 2));
+    const QString unheld = verifyHeld(window, hold);
+    QVERIFY2(unheld.isEmpty(), qPrintable(unheld));
+    QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(7, animation.height() / 2));
+    QVERIFY(!window.form().Timer1.Enabled());
+    startFocus->setFocus(Qt::OtherFocusReason);
 
-    Monkey monkey(form, seed);
-    QString broken = brokenInvariant(form, size);
+    Monkey monkey(window, seed);
+    QString broken = brokenInvariant(window, size, hold.timer());
     QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("at start: ") + broken));
     for (long n = 1; n <= actions; ++n) {
         const QString what = monkey.act(n);
         QCoreApplication::processEvents();
-        broken = monkey.broken.isEmpty() ? brokenInvariant(form, size) : monkey.broken;
+        broken =
+            monkey.broken.isEmpty() ? brokenInvariant(window, size, hold.timer()) : monkey.broken;
         if (!broken.isEmpty())
             QFAIL(qPrintable(
                 QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(n).arg(what, broken)));

@@ -1,14 +1,16 @@
-// The animation at its highest speed for 20,000 ticks, driven by calling the tick handler
-// without waiting for the timer. Every tick must redraw once and keep the window sane, and the
-// process must not grow: resident memory after the last tick stays within 2 MB of what it was
-// after tick 1,000, once fonts, caches and the allocator have settled.
+// The animation at its highest speed for 20,000 ticks, driven by ticking the timer model
+// without waiting for the window's timer, whose own ticks are held back. Every tick must
+// redraw once and keep the window sane, and the process must not grow: resident memory after
+// the last tick stays within 2 MB of what it was after tick 1,000, once fonts, caches and the
+// allocator have settled.
 //
 // Under AddressSanitizer freed memory sits in a quarantine of its own and resident memory says
 // nothing about leaks, so there the bound is not checked; the run itself is, and LeakSanitizer
 // checks what is left at exit.
 
-#include "form1.h"
+#include "heldtimer.h"
 #include "invariants.h"
+#include "mainwindow.h"
 
 #include <QtTest>
 
@@ -47,21 +49,30 @@ void TestSoak::animationAtFullSpeed() {
     constexpr int kSettled = 1000;
     constexpr long long kTolerance = 2 * 1024 * 1024;
 
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QSize size = form.size();
-    form.HScroll3.setValue(form.HScroll3.Max());
-    QTest::mouseClick(&form.Check1, Qt::LeftButton, {}, QPoint(7, form.Check1.height() / 2));
+    MainWindow window;
+    Form1& form = window.form();
+    HeldTimer hold(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    // Full speed and the animation on, as the user sets them: End on the speed bar, a click on
+    // the box.
+    ScrollBarView& speed = window.scrollBar("HScroll3");
+    speed.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&speed, Qt::Key_End);
+    QCOMPARE(form.HScroll3.Value(), form.HScroll3.Max());
+    CheckBoxView& animation = window.checkBox("Check1");
+    QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(7, animation.height() / 2));
     QVERIFY(form.Timer1.Enabled());
-    // The ticks come from the loop below; the real timer would add its own whenever 25 ms pass.
-    form.Timer1.setInterval(24 * 60 * 60 * 1000);
+    // The ticks come from the loop below; the window's timer runs but its ticks are held back.
+    const QString unheld = verifyHeld(window, hold);
+    QVERIFY2(unheld.isEmpty(), qPrintable(unheld));
 
     long long settled = -1;
     for (int tick = 1; tick <= kTicks; ++tick) {
         const int before = form.HScroll2.Value();
         const int redraws = form.redrawCount();
-        form.Timer1_Timer();
+        form.Timer1.tick();
         // What the event loop does between two ticks: paints, deferred deletes.
         QCoreApplication::processEvents();
         if (form.HScroll2.Value() != (before + 250) % 10000 || form.redrawCount() != redraws + 1)
@@ -71,7 +82,7 @@ void TestSoak::animationAtFullSpeed() {
                                  .arg(form.HScroll2.Value())
                                  .arg(form.redrawCount() - redraws)));
         if (tick % 100 == 0) {
-            const QString broken = brokenInvariant(form, size);
+            const QString broken = brokenInvariant(window, size, hold.timer());
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(broken)));
         }

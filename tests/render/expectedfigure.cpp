@@ -11,9 +11,9 @@ OrbitState orbitAt(double e) {
 
 namespace expect {
 Primitives projection(const OrbitState& o, const FrameValues& f) {
-    return {line(f.xP, o.my, f.xP2, f.yP2, qRgb(80, 50, 20)),
-            line(f.xP, f.yP, f.xP2, f.yP2, qRgb(110, 60, 20)),
-            line(o.mx - o.a, o.my, o.mx + o.a, o.my, qRgb(80, 50, 20))};
+    return {line(f.xP, o.my, f.xP2, f.yP2, rgb(80, 50, 20)),
+            line(f.xP, f.yP, f.xP2, f.yP2, rgb(110, 60, 20)),
+            line(o.mx - o.a, o.my, o.mx + o.a, o.my, rgb(80, 50, 20))};
 }
 
 Primitives auxiliaryCircle(const OrbitState& o) {
@@ -28,9 +28,9 @@ Primitives radialM(const OrbitState& o, const FrameValues& f) {
     return {line(o.mx, o.my, f.xP1, f.yP1, kGrey)};
 }
 
-Primitive letter(const QString& text, double points, double cx, double cy, double theta, double R,
-                 QRgb color) {
-    const QString font = QStringLiteral("Symbol");
+Primitive letter(const std::string& text, double points, double cx, double cy, double theta,
+                 double R, Rgb color) {
+    const std::string font = "Symbol";
     const double w = RecordingSurface::textWidth(font, points, text.size());
     const double h = RecordingSurface::textHeight(points);
     return print(text, font, points, cx + R * std::cos(theta / 2) - w / 2,
@@ -38,24 +38,23 @@ Primitive letter(const QString& text, double points, double cx, double cy, doubl
 }
 
 Primitives arcAndLetterM(const OrbitState& o, const FrameValues& f) {
-    return {arc(o.mx, o.my, 0.9, 0, f.M, kGrey),
-            letter(QStringLiteral("M"), 10, o.mx, o.my, f.M, 0.5, kGrey)};
+    return {arc(o.mx, o.my, 0.9, 0, f.M, kGrey), letter("M", 10, o.mx, o.my, f.M, 0.5, kGrey)};
 }
 
 Primitives markE(const OrbitState& o, const FrameValues& f, double labelRadius) {
     return {line(o.mx, o.my, f.xP2, f.yP2, kTeal), arc(o.mx, o.my, 1.5, 0, f.E, kTeal),
-            letter(QStringLiteral("E"), 10, o.mx, o.my, f.E, labelRadius, kTeal)};
+            letter("E", 10, o.mx, o.my, f.E, labelRadius, kTeal)};
 }
 
 Primitives markNy(const OrbitState& o, const FrameValues& f) {
     const double F = o.mx + o.a * o.e;
     return {line(F, o.my, f.xP, f.yP, kNy), line(F, o.my, F + 1.1, o.my, kNy),
             line(F, o.my, o.mx + o.a, o.my, kNy), arc(F, o.my, 1.0, 0, f.ny, kNy),
-            letter(QStringLiteral("n"), 12, F, o.my, f.ny, 0.65, kNy)};
+            letter("n", 12, F, o.my, f.ny, 0.65, kNy)};
 }
 
 Primitives orbitEllipse(const OrbitState& o) {
-    return {ellipse(o.mx, o.my, o.a, o.b / o.a, qRgb(200, 180, 150))};
+    return {ellipse(o.mx, o.my, o.a, o.b / o.a, rgb(200, 180, 150))};
 }
 
 Primitives planet1(const FrameValues& f) {
@@ -67,7 +66,7 @@ Primitives planet2(const FrameValues& f) {
 }
 
 Primitives planet(const FrameValues& f) {
-    return {disc(f.xP, f.yP, 0.09, qRgb(250, 220, 200))};
+    return {disc(f.xP, f.yP, 0.09, rgb(250, 220, 200))};
 }
 
 Primitives sun(const OrbitState& o) {

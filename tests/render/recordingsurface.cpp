@@ -1,24 +1,15 @@
 #include "recordingsurface.h"
 
-#include <QColor>
+#include "surfacechecks.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace {
-const float kTwoPi = static_cast<float>(6.28318530717958);
-
-void requireFinite(std::initializer_list<float> values) {
-    for (float v : values) {
-        if (!std::isfinite(v))
-            throw DrawError("not a finite number");
-    }
-}
-
-void requireAngles(float start, float end) {
-    requireFinite({start, end});
-    if (std::fabs(start) > kTwoPi || std::fabs(end) > kTwoPi)
-        throw DrawError("arc angle beyond 2pi");
+void requireCoordinates(std::initializer_list<float> values) {
+    for (float v : values)
+        surfacechecks::coordinate(v);
 }
 
 QString kindName(Primitive::Kind kind) {
@@ -41,11 +32,11 @@ QString kindName(Primitive::Kind kind) {
     return QStringLiteral("?");
 }
 
-QString rgb(QRgb c) {
-    return QStringLiteral("RGB(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+QString colourName(Rgb c) {
+    return QStringLiteral("RGB(%1,%2,%3)").arg(c >> 16 & 0xff).arg(c >> 8 & 0xff).arg(c & 0xff);
 }
 
-Primitive make(Primitive::Kind kind, QList<double> numbers, QRgb color) {
+Primitive make(Primitive::Kind kind, QList<double> numbers, Rgb color) {
     Primitive p;
     p.kind = kind;
     p.numbers = std::move(numbers);
@@ -68,14 +59,15 @@ bool same(const Primitive& a, const Primitive& b, double tolerance) {
 
 QString describe(const Primitive& p) {
     QString s = kindName(p.kind);
-    if (!p.text.isEmpty())
-        s += QStringLiteral(" \"%1\" in %2").arg(p.text, p.font);
+    if (!p.text.empty())
+        s += QStringLiteral(" \"%1\" in %2")
+                 .arg(QString::fromStdString(p.text), QString::fromStdString(p.font));
     for (double v : p.numbers)
         s += QLatin1Char(' ') + QString::number(v, 'f', 5);
     if (p.kind != Primitive::Cls && p.kind != Primitive::Refresh)
-        s += QLatin1Char(' ') + rgb(p.color);
+        s += QLatin1Char(' ') + colourName(p.color);
     if (p.filled)
-        s += QStringLiteral(" filled ") + rgb(p.fill);
+        s += QStringLiteral(" filled ") + colourName(p.fill);
     return s;
 }
 
@@ -102,40 +94,39 @@ Primitive refresh() {
     return make(Primitive::Refresh, {}, 0);
 }
 
-Primitive line(double x1, double y1, double x2, double y2, QRgb color) {
+Primitive line(double x1, double y1, double x2, double y2, Rgb color) {
     return make(Primitive::Line, {x1, y1, x2, y2}, color);
 }
 
-Primitive circle(double x, double y, double radius, QRgb color) {
+Primitive circle(double x, double y, double radius, Rgb color) {
     return make(Primitive::Circle, {x, y, radius}, color);
 }
 
-Primitive disc(double x, double y, double radius, QRgb color) {
+Primitive disc(double x, double y, double radius, Rgb color) {
     Primitive p = make(Primitive::Circle, {x, y, radius}, color);
     p.filled = true;
     p.fill = color;
     return p;
 }
 
-Primitive arc(double x, double y, double radius, double start, double end, QRgb color) {
+Primitive arc(double x, double y, double radius, double start, double end, Rgb color) {
     return make(Primitive::Arc, {x, y, radius, start, end}, color);
 }
 
-Primitive ellipse(double x, double y, double radius, double aspect, QRgb color) {
+Primitive ellipse(double x, double y, double radius, double aspect, Rgb color) {
     return make(Primitive::Ellipse, {x, y, radius, aspect}, color);
 }
 
-Primitive print(const QString& text, const QString& font, double points, double x, double y,
-                QRgb color) {
+Primitive print(const std::string& text, const std::string& font, double points, double x, double y,
+                Rgb color) {
     Primitive p = make(Primitive::Print, {x, y, points}, color);
     p.text = text;
     p.font = font;
     return p;
 }
 
-double RecordingSurface::textWidth(const QString& font, double points, qsizetype characters) {
-    return static_cast<double>(characters) * points *
-           (font == QLatin1String("Symbol") ? 0.03 : 0.02);
+double RecordingSurface::textWidth(const std::string& font, double points, std::size_t characters) {
+    return static_cast<double>(characters) * points * (font == "Symbol" ? 0.03 : 0.02);
 }
 
 double RecordingSurface::textHeight(double points) {
@@ -153,16 +144,16 @@ void RecordingSurface::Cls() {
     calls.append(QStringLiteral("Cls"));
 }
 
-void RecordingSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
+void RecordingSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
     begin("Line");
-    requireFinite({x1, y1, x2, y2});
+    requireCoordinates({x1, y1, x2, y2});
     drawn.append(line(x1, y1, x2, y2, color));
     calls.append(QStringLiteral("Line"));
 }
 
-void RecordingSurface::Circle(float x, float y, float radius, QRgb color) {
+void RecordingSurface::Circle(float x, float y, float radius, Rgb color) {
     begin("Circle");
-    requireFinite({x, y, radius});
+    requireCoordinates({x, y, radius});
     Primitive p = circle(x, y, radius, color);
     p.filled = fillStyle == 0;
     p.fill = fillColor;
@@ -170,17 +161,19 @@ void RecordingSurface::Circle(float x, float y, float radius, QRgb color) {
     calls.append(QStringLiteral("Circle"));
 }
 
-void RecordingSurface::Circle(float x, float y, float radius, QRgb color, float start, float end) {
+void RecordingSurface::Circle(float x, float y, float radius, Rgb color, float start, float end) {
     begin("Arc");
-    requireFinite({x, y, radius});
-    requireAngles(start, end);
+    requireCoordinates({x, y, radius});
+    surfacechecks::angle(start);
+    surfacechecks::angle(end);
     drawn.append(arc(x, y, radius, start, end, color));
     calls.append(QStringLiteral("Arc"));
 }
 
-void RecordingSurface::Circle(float x, float y, float radius, QRgb color, Aspect aspect) {
+void RecordingSurface::Circle(float x, float y, float radius, Rgb color, Aspect aspect) {
     begin("Ellipse");
-    requireFinite({x, y, radius, aspect.value});
+    requireCoordinates({x, y, radius});
+    surfacechecks::aspect(aspect.value);
     Primitive p = ellipse(x, y, radius, aspect.value, color);
     p.filled = fillStyle == 0;
     p.fill = fillColor;
@@ -194,19 +187,19 @@ void RecordingSurface::FillStyle(int style) {
     calls.append(QStringLiteral("FillStyle"));
 }
 
-void RecordingSurface::FillColor(QRgb color) {
+void RecordingSurface::FillColor(Rgb color) {
     begin("FillColor");
     fillColor = color;
     calls.append(QStringLiteral("FillColor"));
 }
 
-void RecordingSurface::ForeColor(QRgb color) {
+void RecordingSurface::ForeColor(Rgb color) {
     begin("ForeColor");
     foreColor = color;
     calls.append(QStringLiteral("ForeColor"));
 }
 
-void RecordingSurface::FontName(const QString& name) {
+void RecordingSurface::FontName(const std::string& name) {
     begin("FontName");
     fontName = name;
     calls.append(QStringLiteral("FontName"));
@@ -214,18 +207,18 @@ void RecordingSurface::FontName(const QString& name) {
 
 void RecordingSurface::FontSize(float points) {
     begin("FontSize");
-    requireFinite({points});
+    surfacechecks::fontSize(points);
     fontSize = points;
     calls.append(QStringLiteral("FontSize"));
 }
 
-float RecordingSurface::TextWidth(const QString& text) {
+float RecordingSurface::TextWidth(const std::string& text) {
     begin("TextWidth");
     calls.append(QStringLiteral("TextWidth"));
     return static_cast<float>(textWidth(fontName, fontSize, text.size()));
 }
 
-float RecordingSurface::TextHeight(const QString&) {
+float RecordingSurface::TextHeight(const std::string&) {
     begin("TextHeight");
     calls.append(QStringLiteral("TextHeight"));
     return static_cast<float>(textHeight(fontSize));
@@ -233,19 +226,19 @@ float RecordingSurface::TextHeight(const QString&) {
 
 void RecordingSurface::CurrentX(float x) {
     begin("CurrentX");
-    requireFinite({x});
+    surfacechecks::coordinate(x);
     currentX = x;
     calls.append(QStringLiteral("CurrentX"));
 }
 
 void RecordingSurface::CurrentY(float y) {
     begin("CurrentY");
-    requireFinite({y});
+    surfacechecks::coordinate(y);
     currentY = y;
     calls.append(QStringLiteral("CurrentY"));
 }
 
-void RecordingSurface::Print(const QString& text) {
+void RecordingSurface::Print(const std::string& text) {
     begin("Print");
     drawn.append(print(text, fontName, fontSize, currentX, currentY, foreColor));
     calls.append(QStringLiteral("Print"));

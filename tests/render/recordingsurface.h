@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // One drawing primitive as a surface received it, with the state it was drawn in.
 struct Primitive {
     enum Kind { Cls, Line, Circle, Arc, Ellipse, Print, Refresh };
@@ -15,11 +17,11 @@ struct Primitive {
     // Line: x1 y1 x2 y2. Circle: x y radius. Arc: x y radius start end.
     // Ellipse: x y radius aspect. Print: CurrentX CurrentY font size.
     QList<double> numbers;
-    QRgb color = 0;      // line or outline colour; the fore colour for Print
+    Rgb color = 0;       // line or outline colour; the fore colour for Print
     bool filled = false; // Circle and Ellipse: drawn while the fill style was solid
-    QRgb fill = 0;       // the fill colour then
-    QString text;        // Print: the text and the font name
-    QString font;
+    Rgb fill = 0;        // the fill colour then
+    std::string text;    // Print: the text and the font name
+    std::string font;
 };
 Q_DECLARE_METATYPE(Primitive)
 using Primitives = QList<Primitive>;
@@ -31,22 +33,22 @@ QString compare(const Primitives& actual, const Primitives& expected, double tol
 
 Primitive cls();
 Primitive refresh();
-Primitive line(double x1, double y1, double x2, double y2, QRgb color);
-Primitive circle(double x, double y, double radius, QRgb color); // outline only
-Primitive disc(double x, double y, double radius, QRgb color);   // filled in its own colour
-Primitive arc(double x, double y, double radius, double start, double end, QRgb color);
-Primitive ellipse(double x, double y, double radius, double aspect, QRgb color);
-Primitive print(const QString& text, const QString& font, double points, double x, double y,
-                QRgb color);
+Primitive line(double x1, double y1, double x2, double y2, Rgb color);
+Primitive circle(double x, double y, double radius, Rgb color); // outline only
+Primitive disc(double x, double y, double radius, Rgb color);   // filled in its own colour
+Primitive arc(double x, double y, double radius, double start, double end, Rgb color);
+Primitive ellipse(double x, double y, double radius, double aspect, Rgb color);
+Primitive print(const std::string& text, const std::string& font, double points, double x, double y,
+                Rgb color);
 
-// A surface that records what it is asked to draw. It rejects what the real surface rejects
-// (values that are not finite, arc angles beyond ±2π as single-precision numbers) and can be
-// told to fail chosen operations, named as in `calls`. Its text metrics are simple functions of
-// the font, so that a letter placed with the wrong font lands elsewhere:
-// width = characters * size * (0.03 in "Symbol", 0.02 otherwise), height = size * 0.04.
+// A surface that records what it is asked to draw. It rejects what every surface rejects (the
+// shared surface checks: values that are not finite, arc angles beyond ±2π as single-precision
+// numbers) and can be told to fail chosen operations, named as in `calls`. Its text metrics are
+// simple functions of the font, so that a letter placed with the wrong font lands elsewhere:
+// width = bytes * size * (0.03 in "Symbol", 0.02 otherwise), height = size * 0.04.
 class RecordingSurface : public Surface {
 public:
-    static double textWidth(const QString& font, double points, qsizetype characters);
+    static double textWidth(const std::string& font, double points, std::size_t characters);
     static double textHeight(double points);
 
     Primitives drawn;
@@ -55,28 +57,28 @@ public:
 
     // State, as a surface starts.
     int fillStyle = 1;
-    QRgb fillColor = 0;
-    QRgb foreColor = 0;
-    QString fontName = QStringLiteral("Verdana");
+    Rgb fillColor = 0;
+    Rgb foreColor = 0;
+    std::string fontName = "Verdana";
     double fontSize = 9.75;
     double currentX = 0;
     double currentY = 0;
 
     void Cls() override;
-    void Line(float x1, float y1, float x2, float y2, QRgb color) override;
-    void Circle(float x, float y, float radius, QRgb color) override;
-    void Circle(float x, float y, float radius, QRgb color, float start, float end) override;
-    void Circle(float x, float y, float radius, QRgb color, Aspect aspect) override;
+    void Line(float x1, float y1, float x2, float y2, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
+    void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
     void FillStyle(int style) override;
-    void FillColor(QRgb color) override;
-    void ForeColor(QRgb color) override;
-    void FontName(const QString& name) override;
+    void FillColor(Rgb color) override;
+    void ForeColor(Rgb color) override;
+    void FontName(const std::string& name) override;
     void FontSize(float points) override;
-    float TextWidth(const QString& text) override;
-    float TextHeight(const QString& text) override;
+    float TextWidth(const std::string& text) override;
+    float TextHeight(const std::string& text) override;
     void CurrentX(float x) override;
     void CurrentY(float y) override;
-    void Print(const QString& text) override;
+    void Print(const std::string& text) override;
     void Refresh() override;
 
 private:

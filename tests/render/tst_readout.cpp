@@ -4,11 +4,13 @@
 #include <QTest>
 
 #include <limits>
+#include <string>
 
 namespace {
 constexpr double kPi = 3.14159265358979;
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
+// The decimal separators an English and a German front end hand in.
+const std::string kEnglish = ".";
+const std::string kGerman = ",";
 
 double radians(double degrees) {
     return degrees * kPi / 180;
@@ -27,7 +29,7 @@ private slots:
 // The readout of whole moments of the orbit at eccentricity 0.6.
 void TestReadout::moments_data() {
     QTest::addColumn<int>("time");
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<std::string>("separator");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("quarter period, English")
@@ -46,17 +48,17 @@ void TestReadout::moments_data() {
 
 void TestReadout::moments() {
     QFETCH(int, time);
-    QFETCH(QLocale, locale);
+    QFETCH(std::string, separator);
     QFETCH(QString, expected);
 
     const FrameValues f = computeFrame(orbitAt(0.6), time, 10000);
-    QCOMPARE(readoutText(f.M, f.E, f.ny, locale), expected);
+    QCOMPARE(QString::fromStdString(readoutText(f.M, f.E, f.ny, separator)), expected);
 }
 
 // Single angles: width of the number, group separators, values that are not numbers.
 void TestReadout::angles_data() {
     QTest::addColumn<double>("angle");
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<std::string>("separator");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("below 10 degrees: one digit before the point")
@@ -69,6 +71,8 @@ void TestReadout::angles_data() {
         << radians(1234.56) << kEnglish << QStringLiteral("1234.6°");
     QTest::newRow("thousands: no group separator, German")
         << radians(1234.56) << kGerman << QStringLiteral("1234,6°");
+    QTest::newRow("a separator of several bytes taken whole")
+        << radians(1234.56) << std::string("\u066B") << QStringLiteral("1234\u066B6°");
     QTest::newRow("not a number: a dash")
         << std::numeric_limits<double>::quiet_NaN() << kEnglish << QStringLiteral("\u2013");
     QTest::newRow("infinite: a dash")
@@ -77,12 +81,12 @@ void TestReadout::angles_data() {
 
 void TestReadout::angles() {
     QFETCH(double, angle);
-    QFETCH(QLocale, locale);
+    QFETCH(std::string, separator);
     QFETCH(QString, expected);
 
-    QCOMPARE(readoutDegrees(angle, locale), expected);
+    QCOMPARE(QString::fromStdString(readoutDegrees(angle, separator)), expected);
     // Each line of the readout carries the same text after its name.
-    const QString text = readoutText(0, 0, angle, locale);
+    const QString text = QString::fromStdString(readoutText(0, 0, angle, separator));
     QCOMPARE(text.section(QStringLiteral("\r\n"), 2), QStringLiteral("v = ") + expected);
 }
 

@@ -1,9 +1,8 @@
 #include "expectedfigure.h"
-#include "fakehost.h"
+#include "options.h"
 #include "recordingsurface.h"
 #include "redraw.h"
 
-#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -22,13 +21,18 @@ Primitives without(Primitives list, Primitive::Kind kind) {
     return list;
 }
 
-QStringList readoutLines(const QString& text) {
-    return text.split(QStringLiteral("\r\n"));
+QStringList readoutLines(const std::string& text) {
+    return QString::fromStdString(text).split(QStringLiteral("\r\n"));
 }
 
-// The readout's text for whole degrees in the system locale, as the redraw shows it.
+// The readout's text for whole degrees, with the separator the redraws below are handed.
 QString degrees(int whole) {
-    return QString::number(whole) + QLocale::system().decimalPoint() + QStringLiteral("0\u00B0");
+    return QString::number(whole) + QStringLiteral(".0\u00B0");
+}
+
+std::string drawn(Surface& surface, const OrbitState& o, const DisplayOptions& options,
+                  int time = 1000) {
+    return Redraw(surface, o, ".").zeichnen(time, kTimeMax, options);
 }
 } // namespace
 
@@ -49,9 +53,6 @@ private slots:
     void failingSurfaceOperation();
     void trueAnomalyNotANumber();
     void arcAngleOutOfRange();
-    void failingControl_data();
-    void failingControl();
-    void readoutLabelFailing();
 };
 
 // Which elements a redraw draws, in which order, for a table of option combinations.
@@ -70,7 +71,7 @@ void TestRedraw::figure_data() {
             markNy(o, f) + orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) + sun(o) +
             Primitives{refresh()});
 
-    QTest::newRow("all on") << Options::start().set({Option::cPrj}, 1) << 1000
+    QTest::newRow("all on") << Options::start().set({cPrj}, 1) << 1000
                             << (Primitives{cls()} + projection(o, f) + auxiliaryCircle(o) +
                                 baseline(o) + marksM + markE(o, f, 1.2) + markNy(o, f) +
                                 orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) + sun(o) +
@@ -81,56 +82,53 @@ void TestRedraw::figure_data() {
 
     // Unchecking the circle disables its five dependants, which keep their check marks.
     const Options circleOff =
-        Options::start()
-            .set({Option::cKB}, 0)
-            .set({Option::cPrj}, 1)
-            .disable({Option::cP1, Option::cP2, Option::cWM, Option::cWE, Option::cPrj});
+        Options::start().set({cKB}, 0).set({cPrj}, 1).disable({cP1, cP2, cWM, cWE, cPrj});
     QTest::newRow("circle off, dependants checked but disabled")
         << circleOff << 1000
         << (Primitives{cls()} + markNy(o, f) + orbitEllipse(o) + planet(f) + sun(o) +
             Primitives{refresh()});
 
     QTest::newRow("projection checked but disabled still brings up the ellipse")
-        << Options::none().set({Option::cPrj}, 1).disable({Option::cPrj}) << 1000
+        << Options::none().set({cPrj}, 1).disable({cPrj}) << 1000
         << (Primitives{cls()} + orbitEllipse(o) + sun(o) + Primitives{refresh()});
 
     QTest::newRow("angle of ny alone brings up the ellipse")
-        << Options::none().set({Option::cWny}, 1) << 1000
+        << Options::none().set({cWny}, 1) << 1000
         << (Primitives{cls()} + markNy(o, f) + orbitEllipse(o) + sun(o) + Primitives{refresh()});
 
     QTest::newRow("planet alone brings up the ellipse")
-        << Options::none().set({Option::cP}, 1) << 1000
+        << Options::none().set({cP}, 1) << 1000
         << (Primitives{cls()} + orbitEllipse(o) + planet(f) + sun(o) + Primitives{refresh()});
 
     QTest::newRow("no ellipse without planet, its angle and the projection")
-        << Options::start().set({Option::cP, Option::cWny}, 0) << 1000
+        << Options::start().set({cP, cWny}, 0) << 1000
         << (Primitives{cls()} + auxiliaryCircle(o) + baseline(o) + marksM + markE(o, f, 1.2) +
             planet1(f) + planet2(f) + sun(o) + Primitives{refresh()});
 
     QTest::newRow("angle M off: letter E nearer the centre")
-        << Options::start().set({Option::cWM}, 0) << 1000
+        << Options::start().set({cWM}, 0) << 1000
         << (Primitives{cls()} + auxiliaryCircle(o) + baseline(o) + markE(o, f, 0.85) +
             markNy(o, f) + orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) + sun(o) +
             Primitives{refresh()});
 
     QTest::newRow("angle M checked but disabled: baseline, no M mark")
-        << Options::start().disable({Option::cWM}) << 1000
+        << Options::start().disable({cWM}) << 1000
         << (Primitives{cls()} + auxiliaryCircle(o) + baseline(o) + markE(o, f, 0.85) +
             markNy(o, f) + orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) + sun(o) +
             Primitives{refresh()});
 
     // The baseline needs one of the two boxes checked and one of them enabled, not the same one.
     QTest::newRow("baseline from a disabled checked E and an enabled unchecked M")
-        << Options::none().set({Option::cWE}, 1).disable({Option::cWE}) << 1000
+        << Options::none().set({cWE}, 1).disable({cWE}) << 1000
         << (Primitives{cls()} + baseline(o) + sun(o) + Primitives{refresh()});
 
     QTest::newRow("virtual planets checked but disabled")
-        << Options::none().set({Option::cP1, Option::cP2}, 1).disable({Option::cP1, Option::cP2})
-        << 1000 << (Primitives{cls()} + sun(o) + Primitives{refresh()});
+        << Options::none().set({cP1, cP2}, 1).disable({cP1, cP2}) << 1000
+        << (Primitives{cls()} + sun(o) + Primitives{refresh()});
 
     const FrameValues f0 = computeFrame(o, 0, kTimeMax);
     QTest::newRow("time 0: no arcs, letters, or radial lines of E and ny")
-        << Options::start().set({Option::cPrj}, 1) << 0
+        << Options::start().set({cPrj}, 1) << 0
         << (Primitives{cls()} + projection(o, f0) + auxiliaryCircle(o) + baseline(o) +
             radialM(o, f0) + orbitEllipse(o) + planet1(f0) + planet2(f0) + planet(f0) + sun(o) +
             Primitives{refresh()});
@@ -150,52 +148,46 @@ void TestRedraw::figure() {
 
     const OrbitState o = orbitAt(0.6);
     RecordingSurface surface;
-    FakeHost host;
-    host.options = options;
-    host.time = time;
-    Redraw(surface, host, o).zeichnen();
+    const std::string readout = drawn(surface, o, options, time);
 
     const QString diff = compare(surface.drawn, expected);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(readoutLines(host.readout).size(), 3);
-    QCOMPARE(host.readoutRefreshes, 1);
+    QCOMPARE(readoutLines(readout).size(), 3);
 }
 
 // Where the centre of a letter's box lands, for the moments the figure describes.
 void TestRedraw::letterCentres_data() {
     QTest::addColumn<double>("e");
     QTest::addColumn<int>("time");
-    QTest::addColumn<QString>("letter");
+    QTest::addColumn<std::string>("letter");
     QTest::addColumn<double>("dx"); // from the letter's vertex, in cm
     QTest::addColumn<double>("dy");
 
     // M at a half turn: the half angle is a quarter turn.
     QTest::newRow("M at a half turn, straight above the centre")
-        << 0.6 << 5000 << QStringLiteral("M") << 0.0 << -0.5;
+        << 0.6 << 5000 << std::string("M") << 0.0 << -0.5;
     QTest::newRow("M at a full turn, on the axis left of the centre")
-        << 0.6 << 10000 << QStringLiteral("M") << -0.5 << 0.0;
+        << 0.6 << 10000 << std::string("M") << -0.5 << 0.0;
     QTest::newRow("E at a half turn, between the arcs")
-        << 0.6 << 5000 << QStringLiteral("E") << 0.0 << -1.2;
+        << 0.6 << 5000 << std::string("E") << 0.0 << -1.2;
     QTest::newRow("ny at a half turn, above the focus")
-        << 0.6 << 5000 << QStringLiteral("n") << 0.0 << -0.65;
+        << 0.6 << 5000 << std::string("n") << 0.0 << -0.65;
     QTest::newRow("circular orbit: ny at a half turn above the centre")
-        << 0.0 << 5000 << QStringLiteral("n") << 0.0 << -0.65;
+        << 0.0 << 5000 << std::string("n") << 0.0 << -0.65;
 }
 
 void TestRedraw::letterCentres() {
     QFETCH(double, e);
     QFETCH(int, time);
-    QFETCH(QString, letter);
+    QFETCH(std::string, letter);
     QFETCH(double, dx);
     QFETCH(double, dy);
 
     const OrbitState o = orbitAt(e);
     RecordingSurface surface;
-    FakeHost host;
-    host.time = time;
-    Redraw(surface, host, o).zeichnen();
+    drawn(surface, o, Options::start(), time);
 
-    const double vertexX = letter == QLatin1String("n") ? o.mx + o.a * o.e : o.mx;
+    const double vertexX = letter == "n" ? o.mx + o.a * o.e : o.mx;
     int found = 0;
     for (const Primitive& p : surface.drawn) {
         if (p.kind != Primitive::Print || p.text != letter)
@@ -215,9 +207,7 @@ void TestRedraw::letterCentres() {
 void TestRedraw::lettersPastHalfTurnStandAboveAxisLeftOfVertex() {
     const OrbitState o = orbitAt(0.6);
     RecordingSurface surface;
-    FakeHost host;
-    host.time = 7500;
-    Redraw(surface, host, o).zeichnen();
+    drawn(surface, o, Options::start(), 7500);
 
     int letters = 0;
     for (const Primitive& p : surface.drawn) {
@@ -227,9 +217,9 @@ void TestRedraw::lettersPastHalfTurnStandAboveAxisLeftOfVertex() {
         const double points = p.numbers[2];
         const double cx = p.numbers[0] + RecordingSurface::textWidth(p.font, points, 1) / 2;
         const double cy = p.numbers[1] + RecordingSurface::textHeight(points) / 2;
-        const double vertexX = p.text == QLatin1String("n") ? o.mx + o.a * o.e : o.mx;
-        QVERIFY2(cx < vertexX, qPrintable(p.text));
-        QVERIFY2(cy < o.my, qPrintable(p.text));
+        const double vertexX = p.text == "n" ? o.mx + o.a * o.e : o.mx;
+        QVERIFY2(cx < vertexX, p.text.c_str());
+        QVERIFY2(cy < o.my, p.text.c_str());
     }
     QCOMPARE(letters, 3);
 }
@@ -237,27 +227,24 @@ void TestRedraw::lettersPastHalfTurnStandAboveAxisLeftOfVertex() {
 // The font and fill the surface is left with; the fill is transparent after every redraw.
 void TestRedraw::surfaceStateAfterwards_data() {
     QTest::addColumn<Options>("options");
-    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<std::string>("fontName");
     QTest::addColumn<double>("fontSize");
 
     QTest::newRow("ny mark drawn: back to Verdana, size kept")
-        << Options::start() << QStringLiteral("Verdana") << 12.0;
+        << Options::start() << std::string("Verdana") << 12.0;
     QTest::newRow("only the M and E marks: Symbol")
-        << Options::start().set({Option::cWny}, 0) << QStringLiteral("Symbol") << 10.0;
-    QTest::newRow("no marks: font untouched")
-        << Options::none() << QStringLiteral("Verdana") << 9.75;
+        << Options::start().set({cWny}, 0) << std::string("Symbol") << 10.0;
+    QTest::newRow("no marks: font untouched") << Options::none() << std::string("Verdana") << 9.75;
 }
 
 void TestRedraw::surfaceStateAfterwards() {
     QFETCH(Options, options);
-    QFETCH(QString, fontName);
+    QFETCH(std::string, fontName);
     QFETCH(double, fontSize);
 
     const OrbitState o = orbitAt(0.6);
     RecordingSurface surface;
-    FakeHost host;
-    host.options = options;
-    Redraw(surface, host, o).zeichnen();
+    drawn(surface, o, options);
 
     QCOMPARE(surface.fontName, fontName);
     QCOMPARE(surface.fontSize, fontSize);
@@ -308,14 +295,11 @@ void TestRedraw::failingSurfaceOperation() {
 
     RecordingSurface surface;
     surface.failOn.insert(operation);
-    FakeHost host;
-    host.options.set({Option::cPrj}, 1);
-    Redraw(surface, host, o).zeichnen();
+    const std::string readout = drawn(surface, o, Options::start().set({cPrj}, 1));
 
     const QString diff = compare(surface.drawn, adjust(full));
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(readoutLines(host.readout).value(0), QStringLiteral("M = ") + degrees(36));
-    QCOMPARE(host.readoutRefreshes, 1);
+    QCOMPARE(readoutLines(readout).value(0), QStringLiteral("M = ") + degrees(36));
 }
 
 // Should the arc cosine's argument leave ±1 through rounding, ny, xP and yP are not numbers:
@@ -326,9 +310,8 @@ void TestRedraw::trueAnomalyNotANumber() {
     f.ny = f.xP = f.yP = kNaN;
 
     RecordingSurface surface;
-    FakeHost host;
-    host.options.set({Option::cPrj}, 1);
-    Redraw(surface, host, o).drawFrame(f);
+    const std::string readout =
+        Redraw(surface, o, ".").drawFrame(f, Options::start().set({cPrj}, 1));
 
     const Primitives expected = Primitives{cls()} + projection(o, f).mid(2) + auxiliaryCircle(o) +
                                 baseline(o) + radialM(o, f) + arcAndLetterM(o, f) +
@@ -336,11 +319,10 @@ void TestRedraw::trueAnomalyNotANumber() {
                                 sun(o) + Primitives{refresh()};
     const QString diff = compare(surface.drawn, expected);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    const QStringList lines = readoutLines(host.readout);
+    const QStringList lines = readoutLines(readout);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("M = ") + degrees(36));
     QCOMPARE(lines[2], QStringLiteral("v = \u2013"));
-    QCOMPARE(host.readoutRefreshes, 1);
 }
 
 // An arc the surface rejects leaves the letter of its mark and everything after it.
@@ -350,94 +332,15 @@ void TestRedraw::arcAngleOutOfRange() {
     f.M = 7.0; // beyond a full turn
 
     RecordingSurface surface;
-    FakeHost host;
-    Redraw(surface, host, o).drawFrame(f);
+    const std::string readout = Redraw(surface, o, ".").drawFrame(f, Options::start());
 
     const Primitives expected =
         Primitives{cls()} + auxiliaryCircle(o) + baseline(o) + radialM(o, f) +
-        Primitives{letter(QStringLiteral("M"), 10, o.mx, o.my, 7.0, 0.5, kGrey)} +
-        markE(o, f, 1.2) + markNy(o, f) + orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) +
-        sun(o) + Primitives{refresh()};
+        Primitives{letter("M", 10, o.mx, o.my, 7.0, 0.5, kGrey)} + markE(o, f, 1.2) + markNy(o, f) +
+        orbitEllipse(o) + planet1(f) + planet2(f) + planet(f) + sun(o) + Primitives{refresh()};
     const QString diff = compare(surface.drawn, expected);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(host.readoutRefreshes, 1);
-}
-
-// A control that cannot be read: its test counts as held, its step as skipped.
-void TestRedraw::failingControl_data() {
-    QTest::addColumn<Options>("options");
-    QTest::addColumn<QString>("failing");
-    QTest::addColumn<Primitives>("expected");
-    QTest::addColumn<int>("readoutM"); // whole degrees of M in the readout
-
-    const OrbitState o = orbitAt(0.6);
-    const FrameValues f = computeFrame(o, 1000, kTimeMax);
-    const Primitives tail = sun(o) + Primitives{refresh()};
-
-    QTest::newRow("circle's Value: circle drawn")
-        << Options::none() << QStringLiteral("value cKB")
-        << (Primitives{cls()} + auxiliaryCircle(o) + tail) << 36;
-    QTest::newRow("projection's Enabled: projection drawn though unchecked")
-        << Options::none() << QStringLiteral("enabled cPrj")
-        << (Primitives{cls()} + projection(o, f) + tail) << 36;
-    QTest::newRow("projection's Value: projection and ellipse")
-        << Options::none() << QStringLiteral("value cPrj")
-        << (Primitives{cls()} + projection(o, f) + orbitEllipse(o) + tail) << 36;
-    QTest::newRow("angle M's Enabled: baseline, M mark, and E letter outside the M arc")
-        << Options::none().set({Option::cWE}, 1) << QStringLiteral("enabled cWM")
-        << (Primitives{cls()} + baseline(o) + radialM(o, f) + arcAndLetterM(o, f) +
-            markE(o, f, 1.2) + tail)
-        << 36;
-    QTest::newRow("angle ny's Value: ny mark and ellipse")
-        << Options::none() << QStringLiteral("value cWny")
-        << (Primitives{cls()} + markNy(o, f) + orbitEllipse(o) + tail) << 36;
-    QTest::newRow("virtual planet 1's Value: planet drawn")
-        << Options::none() << QStringLiteral("value cP1") << (Primitives{cls()} + planet1(f) + tail)
-        << 36;
-    QTest::newRow("planet's Value: planet and ellipse")
-        << Options::none() << QStringLiteral("value cP")
-        << (Primitives{cls()} + orbitEllipse(o) + planet(f) + tail) << 36;
-
-    const FrameValues f0 = computeFrame(o, 0, kTimeMax);
-    const Primitives atTimeZero = Primitives{cls()} + auxiliaryCircle(o) + baseline(o) +
-                                  radialM(o, f0) + orbitEllipse(o) + planet1(f0) + planet2(f0) +
-                                  planet(f0) + tail;
-    QTest::newRow("time's Value: the frame of time 0")
-        << Options::start() << QStringLiteral("timeValue") << atTimeZero << 0;
-    QTest::newRow("time's Max: the frame of time 0")
-        << Options::start() << QStringLiteral("timeMax") << atTimeZero << 0;
-}
-
-void TestRedraw::failingControl() {
-    QFETCH(Options, options);
-    QFETCH(QString, failing);
-    QFETCH(Primitives, expected);
-    QFETCH(int, readoutM);
-
-    const OrbitState o = orbitAt(0.6);
-    RecordingSurface surface;
-    FakeHost host;
-    host.options = options;
-    host.failing.insert(failing);
-    Redraw(surface, host, o).zeichnen();
-
-    const QString diff = compare(surface.drawn, expected);
-    QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    QCOMPARE(readoutLines(host.readout).value(0), QStringLiteral("M = ") + degrees(readoutM));
-    QCOMPARE(host.readoutRefreshes, 1);
-}
-
-// The label keeps its text when the caption cannot be written, and is still refreshed.
-void TestRedraw::readoutLabelFailing() {
-    const OrbitState o = orbitAt(0.6);
-    RecordingSurface surface;
-    FakeHost host;
-    host.readout = QStringLiteral("before");
-    host.failing.insert(QStringLiteral("setReadout"));
-    Redraw(surface, host, o).zeichnen();
-
-    QCOMPARE(host.readout, QStringLiteral("before"));
-    QCOMPARE(host.readoutRefreshes, 1);
+    QCOMPARE(readoutLines(readout).value(0), QStringLiteral("M = 401.1\u00B0"));
 }
 
 QTEST_GUILESS_MAIN(TestRedraw)

@@ -1,6 +1,6 @@
 #include "expectedfigure.h"
-#include "fakehost.h"
 #include "imagesurface.h"
+#include "options.h"
 #include "redraw.h"
 
 #include <QTest>
@@ -45,11 +45,11 @@ bool strokeThrough(const QImage& image, QPoint p, QRgb color, int reach) {
     return false;
 }
 
+// The start state: time 1000 of 10000, every option but the projection.
 QImage startFigure(qreal dpr) {
     const OrbitState o = orbitAt(0.6);
     ImageSurface surface(dpr);
-    FakeHost host; // the start state: time 1000, every option but the projection
-    Redraw(surface, host, o).zeichnen();
+    Redraw(surface, o, ".").zeichnen(1000, 10000, Options::start());
     return surface.image();
 }
 } // namespace
@@ -119,12 +119,9 @@ void TestStartFigure::pixels() {
 void TestStartFigure::redrawLeavesNoTrace() {
     const OrbitState o = orbitAt(0.6);
     ImageSurface surface;
-    FakeHost host;
-    host.time = 3000;
-    Redraw redraw(surface, host, o);
-    redraw.zeichnen();
-    host.time = 1000;
-    redraw.zeichnen();
+    Redraw redraw(surface, o, ".");
+    redraw.zeichnen(3000, 10000, Options::start());
+    redraw.zeichnen(1000, 10000, Options::start());
     QVERIFY(surface.image() == startFigure(1.0));
 }
 
@@ -134,8 +131,7 @@ void TestStartFigure::frameWithoutTrueAnomaly() {
     FrameValues f = computeFrame(o, 1000, 10000);
     f.ny = f.xP = f.yP = std::numeric_limits<double>::quiet_NaN();
     ImageSurface surface;
-    FakeHost host;
-    Redraw(surface, host, o).drawFrame(f);
+    const std::string readout = Redraw(surface, o, ".").drawFrame(f, Options::start());
 
     const QImage& image = surface.image();
     QCOMPARE(image.pixel(pixelOf(11.2272, 6.6410, 1)), qRgb(250, 150, 50));
@@ -144,7 +140,7 @@ void TestStartFigure::frameWithoutTrueAnomaly() {
     const QRgb belowPlanet = image.pixel(pixelOf(9.8957, 2.2128 + 2.5 / kPxPerCm, 1));
     QVERIFY2(difference(belowPlanet, kBackground) <= 2,
              qPrintable(QString::number(belowPlanet & 0xffffff, 16)));
-    QVERIFY(host.readout.endsWith(QStringLiteral("v = \u2013")));
+    QVERIFY(QString::fromStdString(readout).endsWith(QStringLiteral("v = \u2013")));
 }
 
 QTEST_MAIN(TestStartFigure)

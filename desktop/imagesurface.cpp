@@ -1,0 +1,344 @@
+#include "imagesurface.h"
+
+#include "design.h"
+#include "palette.h"
+#include "pi.h"
+#include "surfacechecks.h"
+#include "twips.h"
+
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kRadToDeg16 = 180 / kPi * 16;
+// Fonts and texts are few in practice; past these counts nothing more is cached.
+constexpr std::size_t kMaxFonts = 32;
+constexpr std::size_t kMaxTexts = 64;
+constexpr std::size_t kMaxColours = 32;
+
+qreal px(float cm) {
+    return static_cast<qreal>(cm) * ImageSurface::kPixelsPerCm;
+}
+QPointF pixelCentre(float x, float y) {
+    return {px(x) + 0.5, px(y) + 0.5};
+}
+
+QFont makeFont(const std::string& name, float points, bool greek) {
+    QFont font;
+    if (greek)
+        font.setFamilies({QStringLiteral("DejaVu Sans")});
+    else
+        font.setFamilies({QString::fromStdString(name), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(static_cast<qreal>(points));
+    return font;
+}
+
+QImage makeCanvas(qreal dpr) {
+    QImage image(qRound(ImageSurface::kWidth * dpr), qRound(ImageSurface::kHeight * dpr),
+                 QImage::Format_RGB32);
+    // 96 dpi, so that a point is 96/72 logical pixels on every platform.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.setDevicePixelRatio(dpr);
+    image.fill(QColor::fromRgb(palette::kBackground));
+    return image;
+}
+} // namespace
+
+const int ImageSurface::kWidth = twips::toPixels(design::control("P").width);
+const int ImageSurface::kHeight = twips::toPixels(design::control("P").height);
+
+ImageSurface::ImageSurface(qreal devicePixelRatio) {
+    setDevicePixelRatio(devicePixelRatio);
+}
+
+ImageSurface::~ImageSurface() {
+    finishPainting();
+}
+
+void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
+    if (!(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
+        devicePixelRatio = 1;
+    finishPainting();
+    canvas_ = makeCanvas(devicePixelRatio);
+}
+
+void ImageSurface::setRefreshHandler(std::function<void()> handler) {
+    refreshHandler_ = std::move(handler);
+}
+
+QPainter& ImageSurface::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&canvas_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+        penState_ = 0;
+        brushState_ = -1;
+        painterFont_ = nullptr;
+    }
+    return painter_;
+}
+
+void ImageSurface::finishPainting() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+const QPen& ImageSurface::penFor(Rgb color, bool hairline) {
+    for (const PenEntry& entry : pens_) {
+        if (entry.color == color && entry.hairline == hairline)
+            return entry.pen;
+    }
+    if (pens_.size() >= kMaxColours)
+        pens_.erase(pens_.begin());
+    // A hairline is one device pixel wide whatever the pixel ratio.
+    QPen pen(QColor::fromRgb(color), 1.0, Qt::SolidLine, Qt::SquareCap);
+    pen.setCosmetic(hairline);
+    pens_.push_back({color, hairline, pen});
+    return pens_.back().pen;
+}
+
+const QBrush& ImageSurface::brushFor(Rgb color) {
+    for (const auto& [c, brush] : brushes_) {
+        if (c == color)
+            return brush;
+    }
+    if (brushes_.size() >= kMaxColours)
+        brushes_.erase(brushes_.begin());
+    brushes_.emplace_back(color, QBrush(QColor::fromRgb(color)));
+    return brushes_.back().second;
+}
+
+void ImageSurface::usePen(Rgb color, bool hairline) {
+    if (penState_ == (hairline ? 2 : 1) && penColor_ == color)
+        return;
+    painter_.setPen(penFor(color, hairline));
+    penColor_ = color;
+    penState_ = hairline ? 2 : 1;
+}
+
+int ImageSurface::hairlines() const {
+    // Spread evenly with the outer ones half a device pixel inside the edges of the logical
+    // pixel, these counts cover 0.9 to 1.13 of the wide pen's width at every sub-pixel phase
+    // (summed coverage across the stroke). Above a ratio of 2 hairlines fall short of it
+    // (0.84 at 3), and the wide pen stays.
+    const qreal dpr = canvas_.devicePixelRatio();
+    if (dpr <= 1 || dpr > 2)
+        return 0;
+    return dpr <= 1.25 ? 2 : 3;
+}
+
+qreal ImageSurface::hairlineOffset(int i) const {
+    const int n = hairlines();
+    const qreal dpr = canvas_.devicePixelRatio();
+    return ((dpr - 1) * i / (n - 1) - (dpr - 1) / 2) / dpr;
+}
+
+void ImageSurface::useBrush(bool filled) {
+    if (!filled) {
+        if (brushState_ != 0)
+            painter_.setBrush(Qt::NoBrush);
+        brushState_ = 0;
+        return;
+    }
+    if (brushState_ != 1 || brushColor_ != fillColor_)
+        painter_.setBrush(brushFor(fillColor_));
+    brushState_ = 1;
+    brushColor_ = fillColor_;
+}
+
+void ImageSurface::Cls() {
+    QPainter& p = painter();
+    p.fillRect(QRectF(QPointF(0, 0), canvas_.deviceIndependentSize()),
+               QColor::fromRgb(palette::kBackground));
+}
+
+void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
+    surfacechecks::coordinate(x1);
+    surfacechecks::coordinate(y1);
+    surfacechecks::coordinate(x2);
+    surfacechecks::coordinate(y2);
+    painter();
+    usePen(color);
+    painter_.drawLine(QLineF(pixelCentre(x1, y1), pixelCentre(x2, y2)));
+}
+
+void ImageSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
+    surfacechecks::coordinate(x);
+    surfacechecks::coordinate(y);
+    surfacechecks::coordinate(radius);
+    surfacechecks::aspect(aspect);
+    const qreal rx = std::fabs(px(radius));
+    const qreal ry = rx * std::fabs(static_cast<qreal>(aspect));
+    if (!std::isfinite(ry) || ry > px(surfacechecks::kCoordinateLimit))
+        throw DrawError("ellipse is beyond the surface's reach");
+    painter();
+    const QPointF c = pixelCentre(x, y);
+    const int n = hairlines();
+    if (n == 0) {
+        usePen(color);
+        useBrush(fillStyle_ == 0);
+        painter_.drawEllipse(c, rx, ry);
+        return;
+    }
+    // As drawEllipse does it: the fill first, then the outline over it.
+    if (fillStyle_ == 0) {
+        painter_.setPen(Qt::NoPen);
+        penState_ = 0;
+        useBrush(true);
+        painter_.drawEllipse(c, rx, ry);
+    }
+    usePen(color, true);
+    useBrush(false);
+    for (int i = 0; i < n; ++i) {
+        const qreal d = hairlineOffset(i);
+        painter_.drawEllipse(c, std::max(rx + d, 0.0), std::max(ry + d, 0.0));
+    }
+}
+
+void ImageSurface::Circle(float x, float y, float radius, Rgb color) {
+    outline(x, y, radius, color, 1.0f);
+}
+
+void ImageSurface::Circle(float x, float y, float radius, Rgb color, Aspect aspect) {
+    outline(x, y, radius, color, aspect.value);
+}
+
+void ImageSurface::Circle(float x, float y, float radius, Rgb color, float start, float end) {
+    surfacechecks::coordinate(x);
+    surfacechecks::coordinate(y);
+    surfacechecks::coordinate(radius);
+    surfacechecks::angle(start);
+    surfacechecks::angle(end);
+    // Counterclockwise from start to end; from 0 to a full turn is the whole circle.
+    double span = static_cast<double>(end) - static_cast<double>(start);
+    if (span < 0)
+        span += kTwoPi;
+    const int start16 = static_cast<int>(std::lround(static_cast<double>(start) * kRadToDeg16));
+    const int span16 = static_cast<int>(std::lround(span * kRadToDeg16));
+    if (span16 == 0)
+        return;
+    const qreal r = std::fabs(px(radius));
+    const QPointF c = pixelCentre(x, y);
+    painter();
+    const int n = hairlines();
+    if (n == 0) {
+        usePen(color);
+        painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), start16, span16);
+        return;
+    }
+    usePen(color, true);
+    for (int i = 0; i < n; ++i) {
+        const qreal ri = std::max(r + hairlineOffset(i), 0.0);
+        painter_.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), start16, span16);
+    }
+}
+
+void ImageSurface::FillStyle(int style) {
+    fillStyle_ = style;
+}
+
+void ImageSurface::FillColor(Rgb color) {
+    fillColor_ = color;
+}
+
+void ImageSurface::ForeColor(Rgb color) {
+    foreColor_ = color;
+}
+
+void ImageSurface::FontName(const std::string& name) {
+    if (name == fontName_)
+        return;
+    fontName_ = name;
+    font_ = nullptr;
+}
+
+void ImageSurface::FontSize(float points) {
+    surfacechecks::fontSize(points);
+    if (points == fontPoints_)
+        return;
+    fontPoints_ = points;
+    font_ = nullptr;
+}
+
+ImageSurface::FontEntry& ImageSurface::currentFont() {
+    if (font_)
+        return *font_;
+    for (const auto& entry : fonts_) {
+        if (entry->points == fontPoints_ && entry->name == fontName_)
+            return *(font_ = entry.get());
+    }
+    const bool greek = QString::fromStdString(fontName_).compare(QLatin1String("Symbol"),
+                                                                  Qt::CaseInsensitive) == 0;
+    QFont font = makeFont(fontName_, fontPoints_, greek);
+    auto entry = std::make_unique<FontEntry>(
+        FontEntry{fontName_, fontPoints_, greek, font, QFontMetricsF(font, &canvas_), {}});
+    if (fonts_.size() >= kMaxFonts)
+        fonts_.erase(fonts_.begin());
+    painterFont_ = nullptr; // the erased entry may have been the painter's
+    fonts_.push_back(std::move(entry));
+    return *(font_ = fonts_.back().get());
+}
+
+const ImageSurface::ShapedText& ImageSurface::shaped(FontEntry& font, const std::string& text) {
+    for (const ShapedText& t : font.texts) {
+        if (t.source == text)
+            return t;
+    }
+    const QString shown = QString::fromStdString(font.greek ? symbolToGreek(text) : text);
+    QStaticText glyphs(shown);
+    glyphs.setTextFormat(Qt::PlainText);
+    glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    const double width = font.metrics.horizontalAdvance(shown) / kPixelsPerCm;
+    if (font.texts.size() >= kMaxTexts)
+        font.texts.erase(font.texts.begin());
+    font.texts.push_back({text, glyphs, width});
+    return font.texts.back();
+}
+
+float ImageSurface::TextWidth(const std::string& text) {
+    FontEntry& font = currentFont();
+    return static_cast<float>(shaped(font, text).widthCm);
+}
+
+float ImageSurface::TextHeight(const std::string& text) {
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    return static_cast<float>(currentFont().metrics.height() * static_cast<double>(lines) /
+                              kPixelsPerCm);
+}
+
+void ImageSurface::CurrentX(float x) {
+    surfacechecks::coordinate(x);
+    currentX_ = x;
+}
+
+void ImageSurface::CurrentY(float y) {
+    surfacechecks::coordinate(y);
+    currentY_ = y;
+}
+
+void ImageSurface::Print(const std::string& text) {
+    surfacechecks::coordinate(currentY_); // successive prints walk down the surface
+    FontEntry& font = currentFont();
+    const ShapedText& t = shaped(font, text);
+    painter();
+    usePen(foreColor_);
+    if (painterFont_ != &font) {
+        painter_.setFont(font.font);
+        painterFont_ = &font;
+    }
+    painter_.drawStaticText(pixelCentre(currentX_, currentY_), t.glyphs);
+    // Like a print statement: the next text starts at the left edge, one line further down.
+    currentX_ = 0;
+    currentY_ =
+        static_cast<float>(static_cast<double>(currentY_) + font.metrics.height() / kPixelsPerCm);
+}
+
+void ImageSurface::Refresh() {
+    finishPainting();
+    if (refreshHandler_)
+        refreshHandler_();
+}

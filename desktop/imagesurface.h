@@ -1,0 +1,133 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QString>
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QStaticText>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The drawing surface over a persistent QImage, usable without a window.
+//
+// Centimetres map to logical pixels at 96 dpi, pixel centres at whole multiples of a pixel: a
+// coordinate x lies in the pixel round(x * px/cm), so a horizontal or vertical one-pixel line at a
+// whole pixel covers exactly one row or column. The image is made at a
+// device pixel ratio, lines are one logical pixel wide and anti-aliased. Font sizes are in points
+// of 96/72 logical pixels whatever the platform's DPI. "Verdana" falls back to DejaVu Sans;
+// "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
+//
+// One painter stays open from the first drawing operation until Refresh, which ends it and calls
+// the refresh handler. Fonts, metrics and laid-out texts are cached per font name and size.
+//
+// Every operation checks its arguments with the shared surface checks before it draws or changes
+// state, and throws DrawError for what they refuse.
+class ImageSurface : public Surface {
+public:
+    // The picture box's size in logical pixels.
+    static const int kWidth;
+    static const int kHeight;
+    static constexpr double kPixelsPerCm = 96 / 2.54;
+
+    explicit ImageSurface(qreal devicePixelRatio = 1.0);
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    const QImage& image() const { return canvas_; }
+    // Makes a new, cleared image for another pixel ratio; the drawing state is kept.
+    void setDevicePixelRatio(qreal devicePixelRatio);
+    // Called by Refresh once the image is complete.
+    void setRefreshHandler(std::function<void()> handler);
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
+    void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
+
+    void FillStyle(int style) override;
+    void FillColor(Rgb color) override;
+    void ForeColor(Rgb color) override;
+    void FontName(const std::string& name) override;
+    void FontSize(float points) override;
+    float TextWidth(const std::string& text) override;
+    float TextHeight(const std::string& text) override;
+    void CurrentX(float x) override;
+    void CurrentY(float y) override;
+    void Print(const std::string& text) override;
+    void Refresh() override;
+
+private:
+    struct ShapedText {
+        std::string source;
+        QStaticText glyphs;
+        double widthCm;
+    };
+    struct FontEntry {
+        std::string name;
+        float points;
+        bool greek;
+        QFont font;
+        QFontMetricsF metrics;
+        std::vector<ShapedText> texts;
+    };
+
+    QPainter& painter();
+    void finishPainting();
+    const QPen& penFor(Rgb color, bool hairline);
+    const QBrush& brushFor(Rgb color);
+    void usePen(Rgb color, bool hairline = false);
+    // Above one device pixel per logical pixel the raster engine strokes a curve by outlining
+    // the wide pen and filling that outline, several times slower than its one-pixel stroker.
+    // Curves are then drawn as this many hairlines side by side, spread across the logical
+    // pixel; 0 where the one-pixel pen is already that fast, or hairlines would look thinner.
+    int hairlines() const;
+    // Offset in logical pixels of hairline i from the curve's centre line.
+    qreal hairlineOffset(int i) const;
+    void useBrush(bool filled);
+    void outline(float x, float y, float radius, Rgb color, float aspect);
+    FontEntry& currentFont();
+    const ShapedText& shaped(FontEntry& font, const std::string& text);
+
+    QImage canvas_;
+    QPainter painter_;
+    std::function<void()> refreshHandler_;
+
+    Rgb foreColor_ = 0;
+    Rgb fillColor_ = 0;
+    int fillStyle_ = 1;
+    std::string fontName_ = "Verdana";
+    float fontPoints_ = 9.75f;
+    float currentX_ = 0;
+    float currentY_ = 0;
+
+    // What the open painter is set to, so that unchanged settings are not passed again.
+    Rgb penColor_ = 0;
+    int penState_ = 0;    // 0 unknown or none, 1 one logical pixel, 2 hairline
+    int brushState_ = -1; // -1 unknown, 0 none, 1 fill colour
+    Rgb brushColor_ = 0;
+    const FontEntry* painterFont_ = nullptr;
+
+    // Pens and brushes by colour, made once: a new QPen or QBrush allocates, and a redraw
+    // changes colour a dozen times.
+    struct PenEntry {
+        Rgb color;
+        bool hairline;
+        QPen pen;
+    };
+    std::vector<PenEntry> pens_;
+    std::vector<std::pair<Rgb, QBrush>> brushes_;
+
+    std::vector<std::unique_ptr<FontEntry>> fonts_;
+    FontEntry* font_ = nullptr; // entry of fontName_/fontPoints_, found when first needed
+};

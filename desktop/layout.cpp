@@ -1,0 +1,29 @@
+#include "layout.h"
+
+#include "twips.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+QRect pixelRect(const design::Control& c) {
+    return {twips::toPixels(c.left), twips::toPixels(c.top), twips::toPixels(c.width),
+            twips::toPixels(c.height)};
+}
+
+QFont fontFor(const design::Font& f) {
+    QFont font(QStringList{qstr(f.name), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 96 / 72)));
+    return font;
+}
+
+QString qstr(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void applyDesign(QWidget& widget, const design::Control& c) {
+    widget.setObjectName(qstr(c.name));
+    widget.setGeometry(pixelRect(c));
+    widget.setFont(fontFor(c.font));
+}

@@ -1,0 +1,162 @@
+#include "mainwindow.h"
+
+#include "keplericon.h"
+#include "layout.h"
+#include "twips.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+std::string userDecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+template <typename View> View& viewNamed(const std::vector<View*>& views, std::string_view name) {
+    for (View* view : views) {
+        if (view->model().design().name == name)
+            return *view;
+    }
+    std::abort(); // only the design's names are asked for
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), P(this), form_(P.surface(), userDecimalSeparator()) {
+    design();
+    bindTimer();
+    form_.DoEvents = [] { QCoreApplication::processEvents(); };
+    // A new pixel ratio makes a new, blank image: the figure must be there again at once.
+    P.setRatioHandler([this] {
+        if (loaded_)
+            form_.zeichnen();
+    });
+}
+
+MainWindow::~MainWindow() {
+    form_.DoEvents = nullptr;
+}
+
+void MainWindow::design() {
+    const design::Window& w = design::kWindow;
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(qstr(w.title));
+    setWindowIcon(kepler::applicationIcon());
+    setFixedSize(twips::toPixels(w.width), twips::toPixels(w.height));
+    setObjectName(QStringLiteral("Form1"));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(w.background));
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(w.foreground));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(fontFor(w.font));
+
+    // Widgets in the design's order, which also decides which lies on top where they touch.
+    std::vector<QWidget*> focusChain;
+    for (const design::Control& c : design::kControls) {
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case design::Kind::ScrollBar:
+            widget = bars_.emplace_back(new ScrollBarView(*form_.scrollBar(c.name), this));
+            break;
+        case design::Kind::CheckBox:
+            widget = boxes_.emplace_back(new CheckBoxView(*form_.checkBox(c.name), this));
+            break;
+        case design::Kind::Label:
+            widget = labels_.emplace_back(new LabelView(*form_.label(c.name), this));
+            break;
+        case design::Kind::PictureBox:
+            applyDesign(P, c);
+            P.raise();
+            // The surface is a tab stop, as a picture box is.
+            P.setFocusPolicy(Qt::StrongFocus);
+            widget = &P;
+            break;
+        case design::Kind::Timer:
+            break;
+        }
+        if (widget && !c.accessibleName.empty())
+            widget->setAccessibleName(qstr(c.accessibleName));
+        if (widget && design::takesFocus(c))
+            focusChain.push_back(widget);
+    }
+    // Labels take no focus; a disabled box drops out of the chain by itself.
+    for (std::size_t i = 1; i < focusChain.size(); ++i)
+        setTabOrder(focusChain[i - 1], focusChain[i]);
+    focusChain.front()->setFocus();
+
+    // What a screen reader announces; the bars take their names from the labels beside them.
+    label("Label2").setBuddy(&scrollBar("HScroll1"));
+    label("Label3").setBuddy(&scrollBar("HScroll2"));
+    label("Label4").setBuddy(&scrollBar("HScroll3"));
+    label("Label5").setBuddy(&checkBox("cWny"));
+    label("Label1").setAccessibleName(QStringLiteral("num. Exzentrizität"));
+    label("Label10").setAccessibleName(QStringLiteral("Winkel in Grad"));
+    for (CheckBoxView* box : boxes_) {
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(box->text());
+    }
+}
+
+void MainWindow::bindTimer() {
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(form_.Timer1.Interval());
+    form_.Timer1.changed.connect([this] {
+        // Enabling a running timer leaves it running on its old phase.
+        if (form_.Timer1.Enabled() == timer1_.isActive())
+            return;
+        if (form_.Timer1.Enabled())
+            timer1_.start();
+        else
+            timer1_.stop();
+    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { form_.Timer1.tick(); });
+}
+
+CheckBoxView& MainWindow::checkBox(std::string_view name) {
+    return viewNamed(boxes_, name);
+}
+
+ScrollBarView& MainWindow::scrollBar(std::string_view name) {
+    return viewNamed(bars_, name);
+}
+
+LabelView& MainWindow::label(std::string_view name) {
+    return viewNamed(labels_, name);
+}
+
+void MainWindow::setVisible(bool visible) {
+    if (visible && !loaded_) {
+        loaded_ = true;
+        form_.Form_Load();
+    }
+    QWidget::setVisible(visible);
+}
+
+void MainWindow::updateWindowState() {
+    const Qt::WindowStates state = windowState();
+    form_.WindowState = state & Qt::WindowMinimized   ? 1
+                        : state & Qt::WindowMaximized ? 2
+                                                      : 0;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateWindowState();
+    form_.Form_Resize();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        updateWindowState();
+        form_.Form_Resize();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "checkboxview.h"
+#include "form1.h"
+#include "labelview.h"
+#include "scrollbarview.h"
+#include "surfacewidget.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+// The desktop window: Qt widgets laid out from the design table, each bound to its model in
+// the window's logic `Form1`, which this window owns and drives: Form_Load before the window
+// is first shown, Form_Resize on showing and on every change of size or state, the timer's
+// ticks, and the event loop as DoEvents.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Form1& form() { return form_; }
+    SurfaceWidget& picture() { return P; }
+
+    CheckBoxView& checkBox(std::string_view name);
+    ScrollBarView& scrollBar(std::string_view name);
+    LabelView& label(std::string_view name);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void design();
+    void bindTimer();
+    void updateWindowState();
+
+    SurfaceWidget P;
+    Form1 form_;
+    std::vector<CheckBoxView*> boxes_;
+    std::vector<ScrollBarView*> bars_;
+    std::vector<LabelView*> labels_;
+    QTimer timer1_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,54 @@
+#include "surfacewidget.h"
+
+#include "palette.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent), surface_(devicePixelRatioF()) {
+    setFixedSize(ImageSurface::kWidth, ImageSurface::kHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(palette::kBackground));
+    setPalette(pal);
+    // The image covers the whole widget, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.setRefreshHandler([this] { repaint(); });
+}
+
+void SurfaceWidget::followDevicePixelRatio() {
+    const qreal dpr = devicePixelRatioF();
+    if (qFuzzyCompare(surface_.image().devicePixelRatio(), dpr))
+        return;
+    surface_.setDevicePixelRatio(dpr);
+    if (ratioHandler_)
+        ratioHandler_();
+    update();
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        followDevicePixelRatio();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void SurfaceWidget::showEvent(QShowEvent* event) {
+    followDevicePixelRatio();
+    QWidget::showEvent(event);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect r = event->rect();
+    const qreal dpr = surface_.image().devicePixelRatio();
+    p.drawImage(r, surface_.image(),
+                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+}

@@ -1,0 +1,192 @@
+#include "form1.h"
+
+#include "numbertext.h"
+
+#include <utility>
+
+namespace {
+const design::Control& d(std::string_view name) {
+    return design::control(name);
+}
+
+Toggle toggle(const CheckBox& box) {
+    return {box.Value(), box.Enabled()};
+}
+} // namespace
+
+Form1::Form1(Surface& P_, std::string decimalSeparator_)
+    : HScroll1(d("HScroll1")), Label1(d("Label1")), HScroll2(d("HScroll2")), Check1(d("Check1")),
+      HScroll3(d("HScroll3")), Label2(d("Label2")), Label3(d("Label3")), Label4(d("Label4")),
+      cKB(d("cKB")), cP1(d("cP1")), cP2(d("cP2")), cWM(d("cWM")), cWE(d("cWE")),
+      cWny(d("cWny")), Label5(d("Label5")), Label6(d("Label6")), P(P_), Label7(d("Label7")),
+      Label8(d("Label8")), Label9(d("Label9")), Label10(d("Label10")), Label11(d("Label11")),
+      cP(d("cP")), cPrj(d("cPrj")), Timer1(d("Timer1")),
+      decimalSeparator(std::move(decimalSeparator_)),
+      redraw(P_, orbitState, decimalSeparator) {
+    cP.Click = [this] { cP_Click(); };
+    cWny.Click = [this] { cWny_Click(); };
+    cKB.Click = [this] { cKB_Click(); };
+    cP1.Click = [this] { cP1_Click(); };
+    cWM.Click = [this] { cWM_Click(); };
+    cP2.Click = [this] { cP2_Click(); };
+    cWE.Click = [this] { cWE_Click(); };
+    cPrj.Click = [this] { cPrj_Click(); };
+    Check1.Click = [this] { Check1_Click(); };
+    HScroll1.Change = [this] { HScroll1_Change(); };
+    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
+    HScroll2.Change = [this] { HScroll2_Change(); };
+    HScroll2.Scroll = [this] { HScroll2_Scroll(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void Form1::entered(std::string_view handler) {
+    if (handlerEntered)
+        handlerEntered(handler);
+}
+
+DisplayOptions Form1::displayOptions() const {
+    return {toggle(cP),  toggle(cWny), toggle(cKB), toggle(cP1),
+            toggle(cWM), toggle(cP2),  toggle(cWE), toggle(cPrj)};
+}
+
+void Form1::zeichnen() {
+    ++redraws;
+    Label10.setCaption(redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions()));
+    Label10.Refresh();
+    if (redrawn)
+        redrawn();
+}
+
+void Form1::neueEllipse() {
+    orbitState.neueEllipse(Label1.Top());
+}
+
+void Form1::Form_Load() {
+    entered("Form_Load");
+    HScroll1.setValue(6000);
+    HScroll2.setValue(1000);
+}
+
+void Form1::Form_Resize() {
+    entered("Form_Resize");
+    if (WindowState == 1)
+        return;
+    neueEllipse();
+    zeichnen();
+}
+
+void Form1::cP_Click() {
+    entered("cP_Click");
+    cWny.setValue(cP.Value());
+    zeichnen();
+}
+
+void Form1::cWny_Click() {
+    entered("cWny_Click");
+    zeichnen();
+}
+
+void Form1::cKB_Click() {
+    entered("cKB_Click");
+    for (CheckBox* box : {&cP1, &cP2, &cWE, &cWM, &cPrj})
+        box->setEnabled(cKB.Value() == 1);
+    zeichnen();
+}
+
+void Form1::cP1_Click() {
+    entered("cP1_Click");
+    cWM.setValue(cP1.Value());
+    zeichnen();
+}
+
+void Form1::cWM_Click() {
+    entered("cWM_Click");
+    zeichnen();
+}
+
+void Form1::cP2_Click() {
+    entered("cP2_Click");
+    cWE.setValue(cP2.Value());
+    zeichnen();
+}
+
+void Form1::cWE_Click() {
+    entered("cWE_Click");
+    zeichnen();
+}
+
+void Form1::cPrj_Click() {
+    entered("cPrj_Click");
+    zeichnen();
+}
+
+void Form1::Check1_Click() {
+    entered("Check1_Click");
+    Timer1.setEnabled(Check1.Value() == 1);
+}
+
+void Form1::HScroll1_Change() {
+    entered("HScroll1_Change");
+    orbitState.e =
+        static_cast<double>(HScroll1.Value()) / (static_cast<double>(HScroll1.Max()) + 1);
+    Label1.setCaption("e = " + generalNumber(orbitState.e, decimalSeparator));
+    neueEllipse();
+    zeichnen();
+    // Lets the next positions of a dragged thumb through at once. An event loop that nests
+    // one more handler per waiting scroll event would overflow the stack on a flood of them;
+    // past the bound the enclosing DoEvents handles the rest, in order, so the newest value
+    // still ends up applied.
+    if (DoEvents && doEventsDepth < kMaxDoEventsDepth) {
+        ++doEventsDepth;
+        DoEvents();
+        --doEventsDepth;
+    }
+}
+
+void Form1::HScroll1_Scroll() {
+    entered("HScroll1_Scroll");
+    HScroll1_Change();
+}
+
+void Form1::HScroll2_Change() {
+    entered("HScroll2_Change");
+    zeichnen();
+}
+
+void Form1::HScroll2_Scroll() {
+    entered("HScroll2_Scroll");
+    HScroll2_Change();
+}
+
+void Form1::Timer1_Timer() {
+    entered("Timer1_Timer");
+    const int v = HScroll2.Value();
+    const int s = HScroll3.Value();
+    const int m = HScroll2.Max();
+    HScroll2.setValue((v + s) % m);
+}
+
+CheckBox* Form1::checkBox(std::string_view name) {
+    for (CheckBox* box : {&Check1, &cKB, &cP1, &cP2, &cWM, &cWE, &cWny, &cP, &cPrj}) {
+        if (box->design().name == name)
+            return box;
+    }
+    return nullptr;
+}
+
+ScrollBar* Form1::scrollBar(std::string_view name) {
+    for (ScrollBar* bar : {&HScroll1, &HScroll2, &HScroll3}) {
+        if (bar->design().name == name)
+            return bar;
+    }
+    return nullptr;
+}
+
+Label* Form1::label(std::string_view name) {
+    for (Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+                     &Label9, &Label10, &Label11}) {
+        if (l->design().name == name)
+            return l;
+    }
+    return nullptr;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "checkbox.h"
+#include "label.h"
+#include "orbitstate.h"
+#include "redraw.h"
+#include "scrollbar.h"
+#include "surface.h"
+#include "timer.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The program's one window as logic: its controls as models, the orbit state, the redraw and
+// the handlers. A front end draws the surface `P`, shows the models and forwards what the user
+// does to them; it runs Form_Load before it first shows the window and Form_Resize whenever
+// the window is shown or its size or state changes.
+class Form1 {
+public:
+    // `decimalSeparator` is the user's, for the e label and the readout.
+    Form1(Surface& P, std::string decimalSeparator);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Handles every waiting event of the front end, running their handlers, then returns.
+    std::function<void()> DoEvents;
+    // 0 normal, 1 minimised, 2 maximised; kept current by the front end.
+    int WindowState = 0;
+
+    const OrbitState& orbit() const { return orbitState; }
+    // How many redraws have run since the window was created.
+    int redrawCount() const { return redraws; }
+    // The display options as the eight boxes hold them now.
+    DisplayOptions displayOptions() const;
+
+    void zeichnen();
+    void neueEllipse();
+
+    void Form_Load();
+    void Form_Resize();
+    void cP_Click();
+    void cWny_Click();
+    void cKB_Click();
+    void cP1_Click();
+    void cWM_Click();
+    void cP2_Click();
+    void cWE_Click();
+    void cPrj_Click();
+    void Check1_Click();
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void HScroll2_Change();
+    void HScroll2_Scroll();
+    void Timer1_Timer();
+
+    // Observers for tests and front ends: each handler's name on entry, and each finished
+    // redraw.
+    std::function<void(std::string_view)> handlerEntered;
+    std::function<void()> redrawn;
+
+    // The controls, in tab order.
+    ScrollBar HScroll1;
+    Label Label1;
+    ScrollBar HScroll2;
+    CheckBox Check1;
+    ScrollBar HScroll3;
+    Label Label2, Label3, Label4;
+    CheckBox cKB, cP1, cP2, cWM, cWE, cWny;
+    Label Label5, Label6;
+    Surface& P;
+    Label Label7, Label8, Label9, Label10, Label11;
+    CheckBox cP, cPrj;
+    Timer Timer1;
+
+    // The models by their design names, for front ends that lay themselves out from the
+    // design table; nullptr for another name or kind.
+    CheckBox* checkBox(std::string_view name);
+    ScrollBar* scrollBar(std::string_view name);
+    Label* label(std::string_view name);
+
+private:
+    void entered(std::string_view handler);
+
+    OrbitState orbitState;
+    const std::string decimalSeparator;
+    Redraw redraw;
+    int redraws = 0;
+    // How many DoEvents of HScroll1_Change are running, one inside the other.
+    int doEventsDepth = 0;
+    static constexpr int kMaxDoEventsDepth = 16;
+};

@@ -1,0 +1,18 @@
+#include "label.h"
+
+#include "twips.h"
+
+#include <utility>
+
+Label::Label(const design::Control& d) : design_(d), caption_(d.caption) {}
+
+void Label::setCaption(std::string caption) {
+    if (caption == caption_)
+        return;
+    caption_ = std::move(caption);
+    changed.notify();
+}
+
+float Label::Top() const {
+    return twips::toCm(design_.top);
+}

@@ -1,7 +1,0 @@
-#include "doevents.h"
-
-#include <QCoreApplication>
-
-void DoEvents() {
-    QCoreApplication::processEvents();
-}
