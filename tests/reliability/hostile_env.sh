@@ -67,22 +67,27 @@ EOF
 }
 
 if [ "$case_name" = no-display ]; then
-    # No display to connect to: Qt must say so and the program must end, not wait.
+    # No display to connect to: the program must end at once, not wait, with status 1 and one
+    # line that says it needs a graphical session; no abort, no core dump, no advice to
+    # reinstall it.
     set +e
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" >"$work/program.log" 2>&1
     status=$?
     set -e
     cat "$work/program.log"
     [ "$status" -ne 124 ] || fail "still running after 60 s"
-    [ "$status" -ne 0 ] || fail "exit status 0 without a display"
-    grep -q "could not connect to display" "$work/program.log" ||
-        fail "no \"could not connect to display\" in the output"
-    grep -q "no Qt platform plugin could be initialized" "$work/program.log" ||
-        fail "no \"no Qt platform plugin could be initialized\" in the output"
+    [ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1"
     if grep -Eq "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log"; then
         fail "a sanitizer report"
     fi
-    echo "no display: exit status $status with Qt's message"
+    lines=$(wc -l <"$work/program.log")
+    [ "$lines" -eq 1 ] || fail "$lines lines of output, expected one"
+    grep -q "needs a graphical session" "$work/program.log" ||
+        fail "no \"needs a graphical session\" in the output"
+    if grep -qi "reinstall" "$work/program.log"; then
+        fail "the advice to reinstall"
+    fi
+    echo "no display: exit status 1 with one line"
     rm -rf "$work"
     exit 0
 fi
