@@ -14,15 +14,15 @@ Toggle toggle(const CheckBox& box) {
 }
 } // namespace
 
-Form1::Form1(Surface& P_, std::string decimalSeparator_)
+Form1::Form1(Surface& P_, std::string separator)
     : HScroll1(d("HScroll1")), Label1(d("Label1")), HScroll2(d("HScroll2")), Check1(d("Check1")),
       HScroll3(d("HScroll3")), Label2(d("Label2")), Label3(d("Label3")), Label4(d("Label4")),
       cKB(d("cKB")), cP1(d("cP1")), cP2(d("cP2")), cWM(d("cWM")), cWE(d("cWE")),
       cWny(d("cWny")), Label5(d("Label5")), Label6(d("Label6")), P(P_), Label7(d("Label7")),
       Label8(d("Label8")), Label9(d("Label9")), Label10(d("Label10")), Label11(d("Label11")),
       cP(d("cP")), cPrj(d("cPrj")), Timer1(d("Timer1")),
-      decimalSeparator(std::move(decimalSeparator_)),
-      redraw(P_, orbitState, decimalSeparator) {
+      decimalSeparator_(std::move(separator)),
+      redraw(P_, orbitState, decimalSeparator_) {
     cP.Click = [this] { cP_Click(); };
     cWny.Click = [this] { cWny_Click(); };
     cKB.Click = [this] { cKB_Click(); };
@@ -129,7 +129,7 @@ void Form1::HScroll1_Change() {
     entered("HScroll1_Change");
     orbitState.e =
         static_cast<double>(HScroll1.Value()) / (static_cast<double>(HScroll1.Max()) + 1);
-    Label1.setCaption("e = " + generalNumber(orbitState.e, decimalSeparator));
+    Label1.setCaption("e = " + generalNumber(orbitState.e, decimalSeparator_));
     neueEllipse();
     zeichnen();
     // Lets the next positions of a dragged thumb through at once. An event loop that nests

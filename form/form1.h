@@ -29,6 +29,8 @@ public:
     int WindowState = 0;
 
     const OrbitState& orbit() const { return orbitState; }
+    // The user's decimal separator, as the front end handed it in.
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
     // How many redraws have run since the window was created.
     int redrawCount() const { return redraws; }
     // The display options as the eight boxes hold them now.
@@ -83,7 +85,7 @@ private:
     void entered(std::string_view handler);
 
     OrbitState orbitState;
-    const std::string decimalSeparator;
+    const std::string decimalSeparator_;
     Redraw redraw;
     int redraws = 0;
     // How many DoEvents of HScroll1_Change are running, one inside the other.

@@ -1,0 +1,86 @@
+#include "spokentext.h"
+
+#include "form1.h"
+#include "numbertext.h"
+
+#include <string_view>
+
+namespace spoken {
+
+namespace {
+// Degrees of M for a time position, as the readout computes them, to one decimal.
+std::string degrees(double value, const Form1& form) {
+    return fixedOneDecimal(value, form.decimalSeparator()) + "°";
+}
+
+// The readout's lines joined into one sentence, with the Greek ν for its Latin stand-in.
+std::string oneLine(std::string text) {
+    std::string out;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        std::string_view line = rest.substr(0, end);
+        if (line.substr(0, 4) == "v = ")
+            out += "ν" + std::string(line.substr(1));
+        else
+            out += line;
+        if (end == std::string_view::npos)
+            break;
+        out += ", ";
+        rest.remove_prefix(end + 2);
+    }
+    return out;
+}
+} // namespace
+
+std::string eccentricity(const Form1& form) {
+    return form.Label1.Caption();
+}
+
+std::string time(const Form1& form) {
+    const double turns = static_cast<double>(form.HScroll2.Value()) / form.HScroll2.Max();
+    return "M = " + degrees(turns * 360, form);
+}
+
+std::string speed(const Form1& form) {
+    const double turns = static_cast<double>(form.HScroll3.Value()) / form.HScroll2.Max();
+    return degrees(turns * 360, form) + " je Schritt";
+}
+
+std::string readout(const Form1& form) {
+    return oneLine(form.Label10.Caption());
+}
+
+std::string figure(const Form1& form) {
+    const DisplayOptions o = form.displayOptions();
+    const auto on = [](const Toggle& t) { return t.value == 1 && t.enabled; };
+    std::string shown;
+    const auto add = [&shown](bool show, const char* element) {
+        if (!show)
+            return;
+        if (!shown.empty())
+            shown += ", ";
+        shown += element;
+    };
+    add(o.planet.value + o.nyAngle.value > 0 || o.projection.value != 0, "Ellipse");
+    add(o.planet.value == 1, "Planet");
+    add(o.nyAngle.value > 0, "Winkel ν");
+    add(o.circle.value == 1, "Kreisbahn");
+    add(on(o.planet1), "virt. Planet 1");
+    add(on(o.mAngle), "Winkel M");
+    add(on(o.planet2), "virt. Planet 2");
+    add(on(o.eAngle), "Winkel E");
+    add(on(o.projection), "Projektion");
+    std::string text = "Umlaufbahn mit Sonne, " + eccentricity(form) + ". ";
+    text += shown.empty() ? std::string("Nur die Sonne angezeigt") : "Angezeigt: " + shown;
+    const std::string angles = readout(form);
+    if (!angles.empty())
+        text += ". " + angles;
+    return text + ".";
+}
+
+bool animating(const Form1& form) {
+    return form.Timer1.Enabled();
+}
+
+} // namespace spoken

@@ -1,0 +1,103 @@
+#include "form1.h"
+#include "nullsurface.h"
+#include "spokentext.h"
+
+#include <QtTest>
+
+// What screen readers hear, from the window's state.
+class TestSpokenText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void figureFollowsBoxes_data();
+    void figureFollowsBoxes();
+    void animating();
+};
+
+namespace {
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+void TestSpokenText::texts_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QStringList>("expected"); // eccentricity, time, speed, readout
+    QTest::newRow("start, German")
+        << "," << 6000 << 1000 << 100
+        << QStringList{"e = 0,6", "M = 36,0°", "3,6° je Schritt",
+                       "M = 36,0°, E = 67,8°, ν = 106,7°"};
+    QTest::newRow("start, English")
+        << "." << 6000 << 1000 << 100
+        << QStringList{"e = 0.6", "M = 36.0°", "3.6° je Schritt",
+                       "M = 36.0°, E = 67.8°, ν = 106.7°"};
+    QTest::newRow("ends of the bars")
+        << "," << 9999 << 10000 << 1
+        << QStringList{"e = 0,9999", "M = 360,0°", "0,0° je Schritt",
+                       "M = 360,0°, E = 360,0°, ν = 360,0°"};
+    QTest::newRow("circle, quarter, fastest")
+        << "," << 0 << 2500 << 250
+        << QStringList{"e = 0", "M = 90,0°", "9,0° je Schritt", "M = 90,0°, E = 90,0°, ν = 90,0°"};
+}
+
+void TestSpokenText::texts() {
+    QFETCH(QString, separator);
+    QFETCH(int, e);
+    QFETCH(int, time);
+    QFETCH(int, speed);
+    QFETCH(QStringList, expected);
+    NullSurface surface;
+    Form1 form(surface, separator.toStdString());
+    form.Form_Load();
+    form.HScroll1.setValue(e);
+    form.HScroll2.setValue(time);
+    form.HScroll3.setValue(speed);
+    QCOMPARE((QStringList{q(spoken::eccentricity(form)), q(spoken::time(form)),
+                          q(spoken::speed(form)), q(spoken::readout(form))}),
+             expected);
+}
+
+void TestSpokenText::figureFollowsBoxes_data() {
+    QTest::addColumn<QStringList>("unchecked");
+    QTest::addColumn<QString>("figure");
+    const QString angles = QStringLiteral("M = 36,0°, E = 67,8°, ν = 106,7°.");
+    QTest::newRow("start")
+        << QStringList{}
+        << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν, Kreisbahn, "
+           "virt. Planet 1, Winkel M, virt. Planet 2, Winkel E. " + angles;
+    QTest::newRow("circle off hides what hangs on it")
+        << QStringList{"cKB"}
+        << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν. " + angles;
+    QTest::newRow("nothing but the sun")
+        << QStringList{"cP", "cKB"} << "Umlaufbahn mit Sonne, e = 0,6. Nur die Sonne angezeigt. " + angles;
+}
+
+void TestSpokenText::figureFollowsBoxes() {
+    QFETCH(QStringList, unchecked);
+    QFETCH(QString, figure);
+    NullSurface surface;
+    Form1 form(surface, ",");
+    form.Form_Load();
+    for (const QString& name : unchecked)
+        form.checkBox(name.toStdString())->setValue(0);
+    QCOMPARE(q(spoken::figure(form)), figure);
+}
+
+void TestSpokenText::animating() {
+    NullSurface surface;
+    Form1 form(surface, ",");
+    form.Form_Load();
+    QVERIFY(!spoken::animating(form));
+    form.Check1.setValue(1);
+    QVERIFY(spoken::animating(form));
+    form.Check1.setValue(0);
+    QVERIFY(!spoken::animating(form));
+}
+
+QTEST_APPLESS_MAIN(TestSpokenText)
+#include "tst_spokentext.moc"
