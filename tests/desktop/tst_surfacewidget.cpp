@@ -1,3 +1,5 @@
+#include "mainwindow.h"
+#include "palette.h"
 #include "surfacewidget.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@ private slots:
     void fixedSizeAndBackground();
     void refreshPaintsAtOnce();
     void newPixelRatioDrawnAtOnce();
+    void windowRedrawsAtNewPixelRatio();
 };
 
 void TestSurfaceWidget::fixedSizeAndBackground() {
@@ -152,6 +155,46 @@ void TestSurfaceWidget::newPixelRatioDrawnAtOnce() {
     QCOMPARE(w.image().devicePixelRatio(), first->devicePixelRatio());
     QCOMPARE(w.image().size(), QSize(579, 494));
     QVERIFY(difference(w.image().pixel(100, 30), kRed) <= 8);
+}
+
+// The whole window moved to a screen of another scaling: the figure is drawn again at once,
+// at the new ratio, and nothing else changes.
+void TestSurfaceWidget::windowRedrawsAtNewPixelRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* first = nullptr;
+    QScreen* second = nullptr;
+    for (QScreen* screen : screens) {
+        if (screen->devicePixelRatio() == 1)
+            first = screen;
+        else
+            second = screen;
+    }
+    if (!first || !second)
+        QSKIP("needs a screen at pixel ratio 1 and one above (see main)");
+    const qreal ratio = second->devicePixelRatio();
+
+    MainWindow window;
+    window.move(first->geometry().topLeft() + QPoint(10, 10));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int redraws = window.form().redrawCount();
+    const std::string readout = window.form().Label10.Caption();
+    const OrbitState& o = window.form().orbit();
+    const QPointF sun(o.mx + o.e * o.a, o.my);
+    const QRgb sunColour = 0xff000000u | palette::kSun;
+    QCOMPARE(window.picture().image().pixel((sun * kPxPerCm).toPoint()), sunColour);
+
+    window.move(second->geometry().topLeft() + QPoint(10, 10));
+    QCOMPARE(window.screen(), second);
+    const QImage& image = window.picture().image();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), QSize(qRound(579 * ratio), qRound(494 * ratio)));
+    // Drawn at once, without waiting for another event.
+    QCOMPARE(window.form().redrawCount(), redraws + 1);
+    QCOMPARE(image.pixel((sun * kPxPerCm * ratio).toPoint()), sunColour);
+    QCOMPARE(window.form().Label10.Caption(), readout);
+    const QImage shown = window.picture().grab().toImage();
+    QCOMPARE(shown.pixel((sun * kPxPerCm * ratio).toPoint()), sunColour);
 }
 
 // Under the offscreen platform, as CTest runs the Qt tests, two screens of different pixel
