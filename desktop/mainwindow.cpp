@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "accessibility.h"
+
 #include "keplericon.h"
 #include "layout.h"
 #include "twips.h"
@@ -35,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
         if (loaded_)
             form_.zeichnen();
     });
+    accessibility_ = std::make_unique<Accessibility>(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -97,8 +100,6 @@ void MainWindow::design() {
     label("Label3").setBuddy(&scrollBar("HScroll2"));
     label("Label4").setBuddy(&scrollBar("HScroll3"));
     label("Label5").setBuddy(&checkBox("cWny"));
-    label("Label1").setAccessibleName(QStringLiteral("num. Exzentrizität"));
-    label("Label10").setAccessibleName(QStringLiteral("Winkel in Grad"));
     for (CheckBoxView* box : boxes_) {
         if (box->accessibleName().isEmpty())
             box->setAccessibleName(box->text());

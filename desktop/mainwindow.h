@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 #include <vector>
+
+class Accessibility;
 
 // The desktop window: Qt widgets laid out from the design table, each bound to its model in
 // the window's logic `Form1`, which this window owns and drives: Form_Load before the window
@@ -46,4 +49,6 @@ private:
     std::vector<LabelView*> labels_;
     QTimer timer1_;
     bool loaded_ = false;
+    // Last, so that it goes first: it watches the models and widgets above.
+    std::unique_ptr<Accessibility> accessibility_;
 };
