@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
-               desktop-file-utils appstream dpkg-dev file locales)
+               desktop-file-utils appstream dpkg-dev file locales
+               dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
