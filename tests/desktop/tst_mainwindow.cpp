@@ -232,7 +232,12 @@ void TestMainWindow::layout() {
 
 void TestMainWindow::accessibleNames() {
     MainWindow window;
-    const std::pair<const char*, QString> expected[] = {{"HScroll1", "num. Exzentrizität"},
+    show(window);
+    // The e label and the readout are read by their text, ν spelled as the Greek letter.
+    const std::pair<const char*, QString> expected[] = {{"Label1", "e = 0.6"},
+                                                        {"Label10",
+                                                         "M = 36.0°, E = 67.8°, ν = 106.7°"},
+                                                        {"HScroll1", "num. Exzentrizität"},
                                                         {"HScroll2", "Zeitpunkt"},
                                                         {"HScroll3", "Geschwindigkeit"},
                                                         {"Check1", "Animation"},
