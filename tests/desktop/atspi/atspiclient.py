@@ -3,6 +3,7 @@ reads its objects afresh and records the events a screen reader would get."""
 
 import os
 import subprocess
+import tempfile
 import time
 import warnings
 
@@ -95,7 +96,8 @@ class Program:
         self.recorder = Recorder()
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         environment.update(env or {})
-        self.process = subprocess.Popen([path], env=environment)
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([path], env=environment, stderr=self.log)
         try:
             self.app = wait_until(self._find, timeout, "application on the AT-SPI desktop")
             self.window = wait_until(lambda: self.app.get_child_count() and
@@ -127,6 +129,19 @@ class Program:
             raise AssertionError(f"{len(found)} objects {role!r} {name!r} {description!r}")
         return found[0]
 
+    def close_window(self, title, timeout=30.0):
+        """Asks the window to close as a window manager does; returns the program's exit status
+        and what it wrote to standard error."""
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name",
+                                f"^{title}$"], capture_output=True, text=True, check=False)
+        windows = found.stdout.split()
+        if len(windows) != 1:
+            raise AssertionError(f"{len(windows)} windows named {title!r}")
+        subprocess.run([os.environ["KEPLER_XCLOSE"], windows[0]], check=True)
+        status = self.process.wait(timeout)
+        self.log.seek(0)
+        return status, self.log.read()
+
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -135,3 +150,4 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(5)
+        self.log.close()

@@ -33,7 +33,14 @@ class Window(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.program.close()
+        try:
+            # Closed, it must end by itself, cleanly: a sanitizer build checks for leaks then.
+            status, log = cls.program.close_window("Animation zur Keplerschen Gleichung")
+            sys.stderr.write(log)
+            if status != 0 or re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", log):
+                raise AssertionError(f"the program ended with status {status}")
+        finally:
+            cls.program.close()
 
     def readout(self):
         return self.program.find("label", description="Winkel in Grad")
