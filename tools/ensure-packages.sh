@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, if any is missing.
-# Usage: tools/ensure-packages.sh run|test
+# Usage: tools/ensure-packages.sh run|web|test
+#   run   the desktop program
+#   web   the browser page (Emscripten build)
+#   test  both, and what the tests need
 set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
+# Emscripten's JavaScript optimizer needs acorn; Debian ships it as node-acorn.
+web_packages=(cmake make emscripten node-acorn nodejs)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
-               desktop-file-utils appstream dpkg-dev file locales
+               desktop-file-utils appstream dpkg-dev file locales chromium npm
                dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0)
 
-wanted=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    run) wanted=("${run_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
+    test) wanted=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
+esac
+
+# Names other installed packages provide count as present: some Node.js builds carry npm and
+# conflict with Debian's npm package.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+           sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/ *(.*//; s/^ *//')
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' ||
+        grep -qxF -- "$1" <<<"$provided"
+}
 
 missing=()
 for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! installed "$p" && [[ " ${missing[*]} " != *" $p "* ]]; then
         missing+=("$p")
     fi
 done
