@@ -1,0 +1,24 @@
+// Builds the one-file page: the template with the program's JavaScript and its WebAssembly
+// (base64) written in, so that it opens from file:// and requests nothing.
+// Usage: node inline-page.js <template.html> <program.js> <program.wasm> <page.html>
+'use strict';
+const fs = require('fs');
+
+const [templatePath, jsPath, wasmPath, outPath] = process.argv.slice(2);
+const template = fs.readFileSync(templatePath, 'utf8');
+const js = fs.readFileSync(jsPath, 'utf8');
+const wasm = fs.readFileSync(wasmPath).toString('base64');
+
+if (/<\/script/i.test(js)) {
+    console.error(`${jsPath} contains "</script", which would end the inline script early`);
+    process.exit(1);
+}
+for (const mark of ['@KEPLER_WASM@', '@KEPLER_JS@']) {
+    if (template.split(mark).length !== 2) {
+        console.error(`${templatePath} must hold ${mark} exactly once`);
+        process.exit(1);
+    }
+}
+// Functions as replacements: the inserted text may hold "$" patterns.
+const page = template.replace('@KEPLER_WASM@', () => wasm).replace('@KEPLER_JS@', () => js);
+fs.writeFileSync(outPath, page);
