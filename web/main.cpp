@@ -3,9 +3,12 @@
 // Until the window's logic is wired in, the page draws a fixed figure that exercises every kind
 // of surface operation.
 namespace {
+constexpr float kPx = static_cast<float>(CanvasSurface::kPixelsPerCm);
+
 void drawFigure(Surface& s) {
     s.Cls();
-    s.Line(0.5f, 1.0f, 14.8f, 1.0f, 0xFFFFFF);
+    // 40 pixels down: a one-pixel line on a whole pixel row.
+    s.Line(30 / kPx, 40 / kPx, 550 / kPx, 40 / kPx, 0xFFFFFF);
     s.Circle(7.66f, 6.5f, 4.0f, 0xFFFF00);
     s.Circle(7.66f, 6.5f, 5.0f, 0x00FFFF, Aspect{0.6f});
     s.Circle(7.66f, 6.5f, 2.0f, 0xFF8080, 0.0f, 1.5707964f);
