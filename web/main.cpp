@@ -1,31 +1,41 @@
 #include "canvassurface.h"
 
+#include <limits>
+
 // Until the window's logic is wired in, the page draws a fixed figure that exercises every kind
-// of surface operation.
+// of surface operation, placed on whole pixels so that its pixels can be checked.
 namespace {
-constexpr float kPx = static_cast<float>(CanvasSurface::kPixelsPerCm);
+float cm(int pixels) {
+    return static_cast<float>(pixels / CanvasSurface::kPixelsPerCm);
+}
 
 void drawFigure(Surface& s) {
     s.Cls();
-    // 40 pixels down: a one-pixel line on a whole pixel row.
-    s.Line(30 / kPx, 40 / kPx, 550 / kPx, 40 / kPx, 0xFFFFFF);
-    s.Circle(7.66f, 6.5f, 4.0f, 0xFFFF00);
-    s.Circle(7.66f, 6.5f, 5.0f, 0x00FFFF, Aspect{0.6f});
-    s.Circle(7.66f, 6.5f, 2.0f, 0xFF8080, 0.0f, 1.5707964f);
+    s.Line(cm(30), cm(40), cm(550), cm(40), 0xFFFFFF);
+    const float x = cm(290);
+    const float y = cm(246);
+    s.Circle(x, y, cm(150), 0xFFFF00);
+    s.Circle(x, y, cm(190), 0x00FFFF, Aspect{0.6f});
+    // A quarter from the right to the top, counterclockwise on the screen.
+    s.Circle(x, y, cm(76), 0xFF8080, 0.0f, 1.5707964f);
     s.FillStyle(0);
     s.FillColor(0x00FF00);
-    s.Circle(7.66f, 6.5f, 0.5f, 0x00FF00);
+    s.Circle(x, y, cm(19), 0x00FF00);
     s.FillStyle(1);
+    // A rejected operation throws; the figure goes on, as the redraw's steps do.
+    try {
+        s.Line(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0xFF0000);
+    } catch (const DrawError&) {
+    }
     s.ForeColor(0xFFFFFF);
     s.FontName("Verdana");
     s.FontSize(9.75f);
-    s.CurrentX(0.5f);
-    s.CurrentY(11.5f);
+    s.CurrentX(cm(20));
+    s.CurrentY(cm(430));
     s.Print("Kepler");
     s.FontName("Symbol");
     s.FontSize(12);
-    s.CurrentX(0.5f);
-    s.CurrentY(12.0f);
+    s.CurrentX(cm(20));
     s.Print("MEn");
     s.Refresh();
 }

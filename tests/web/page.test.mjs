@@ -13,12 +13,17 @@ const pageUrl = pathToFileURL(pagePath).href;
 const background = [64, 0, 0];
 const white = [255, 255, 255];
 const green = [0, 255, 0];
-// The test figure: a filled disc around this pixel, a one-pixel line along this row.
-const discCentre = { x: 290, y: 246 };
+const yellow = [255, 255, 0];
+const pink = [255, 128, 128];
+// The test figure around this pixel: a filled disc, a circle of radius 150, an arc of radius 76
+// from the right to the top; and a one-pixel line along a row.
+const centre = { x: 290, y: 246 };
 const lineRow = { y: 40, from: 30, to: 550 };
 // Coordinates reach the surface in single-precision centimetres, so a line meant for a whole
 // pixel row lies a hair beside it and the rasteriser's coverage wobbles by a few levels.
 const tolerance = 8;
+// Anti-aliased curves cover a pixel of their path only in part; still far from the background.
+const curveTolerance = 80;
 
 let browser;
 before(async () => {
@@ -62,9 +67,9 @@ function pixel(page, x, y) {
     }, [x, y]);
 }
 
-async function assertPixel(page, x, y, expected) {
+async function assertPixel(page, x, y, expected, within = tolerance) {
     const actual = await pixel(page, x, y);
-    assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) <= tolerance),
+    assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) <= within),
               `pixel ${x},${y} is ${actual}, expected ${expected}`);
 }
 
@@ -110,7 +115,16 @@ describe('canvas surface', () => {
             });
             assert.deepEqual(size, [579 * ratio, 494 * ratio, 3, 2, 579, 494]);
             await assertPixel(page, 570 * ratio, 480 * ratio, background);
-            await assertPixel(page, discCentre.x * ratio, discCentre.y * ratio, green);
+            await assertPixel(page, centre.x * ratio, centre.y * ratio, green);
+            await assertPixel(page, centre.x * ratio, (centre.y - 150) * ratio, yellow,
+                              curveTolerance);
+            // The arc runs counterclockwise on the screen: through the top, not the bottom.
+            await assertPixel(page, centre.x * ratio, (centre.y - 76) * ratio, pink,
+                              curveTolerance);
+            await assertPixel(page, (centre.x + 76) * ratio, centre.y * ratio, pink,
+                              curveTolerance);
+            await assertPixel(page, centre.x * ratio, (centre.y + 76) * ratio, background);
+            await assertPixel(page, (centre.x - 76) * ratio, centre.y * ratio, background);
             // A one-pixel line at a whole pixel covers its row of device pixels, and only it.
             for (const x of [lineRow.from, 200, 400, lineRow.to]) {
                 for (let dy = 0; dy < ratio; ++dy)
@@ -132,7 +146,7 @@ describe('canvas surface', () => {
         await page.waitForFunction((n) => Number(document.getElementById('P').dataset.frames) > n,
                                    frames, { timeout: 10000 });
         assert.equal(await page.evaluate(() => document.getElementById('P').width), 1158);
-        await assertPixel(page, discCentre.x * 2, discCentre.y * 2, green);
+        await assertPixel(page, centre.x * 2, centre.y * 2, green);
         assert.deepEqual(problems, []);
         await context.close();
     });
