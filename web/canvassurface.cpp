@@ -1,6 +1,10 @@
 #include "canvassurface.h"
 
-#include "drawchecks.h"
+#include "design.h"
+#include "palette.h"
+#include "pi.h"
+#include "surfacechecks.h"
+#include "twips.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -97,7 +101,7 @@ std::vector<CanvasSurface*>& surfaces() {
     return all;
 }
 
-constexpr double kRadToDeg16 = 180 / 3.14159265358979 * 16;
+constexpr double kRadToDeg16 = 180 / kPi * 16;
 constexpr std::size_t kMaxFonts = 32;
 
 double px(float cm) {
@@ -106,23 +110,6 @@ double px(float cm) {
 // Where the desktop surface puts the point: the centre of the pixel the coordinate falls in.
 double pixelCentre(float cm) {
     return px(cm) + 0.5;
-}
-
-// The Latin letters of the Symbol font's encoding and the Greek letters they stand for.
-constexpr char16_t kUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
-constexpr char16_t kLower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
-
-void appendUtf8(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 bool isSymbol(const std::string& name) {
@@ -145,6 +132,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_canvas_ratio(int handle) {
         all[handle]->ratioMayHaveChanged();
 }
 
+const int CanvasSurface::kWidth = twips::toPixels(design::control("P").width);
+const int CanvasSurface::kHeight = twips::toPixels(design::control("P").height);
+
 CanvasSurface::CanvasSurface(const std::string& canvasId)
     : handle_(kc_open(canvasId.c_str())), ratio_(kc_ratio()) {
     auto& all = surfaces();
@@ -152,7 +142,7 @@ CanvasSurface::CanvasSurface(const std::string& canvasId)
         all.resize(static_cast<std::size_t>(handle_) + 1, nullptr);
     all[handle_] = this;
     kc_size(handle_, kWidth, kHeight, ratio_);
-    kc_clear(handle_, static_cast<int>(kBackground));
+    kc_clear(handle_, static_cast<int>(palette::kBackground));
 }
 
 CanvasSurface::~CanvasSurface() {
@@ -170,7 +160,7 @@ void CanvasSurface::ratioMayHaveChanged() {
         return;
     ratio_ = ratio;
     kc_size(handle_, kWidth, kHeight, ratio_);
-    kc_clear(handle_, static_cast<int>(kBackground));
+    kc_clear(handle_, static_cast<int>(palette::kBackground));
     forgetContextState();
     if (ratioChanged_)
         ratioChanged_();
@@ -197,25 +187,27 @@ void CanvasSurface::useFill(Rgb color) {
 }
 
 void CanvasSurface::Cls() {
-    kc_clear(handle_, static_cast<int>(kBackground));
+    kc_clear(handle_, static_cast<int>(palette::kBackground));
 }
 
 void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
-    webchecks::requireCoordinate(x1);
-    webchecks::requireCoordinate(y1);
-    webchecks::requireCoordinate(x2);
-    webchecks::requireCoordinate(y2);
+    surfacechecks::coordinate(x1);
+    surfacechecks::coordinate(y1);
+    surfacechecks::coordinate(x2);
+    surfacechecks::coordinate(y2);
     useStroke(color);
     kc_line(handle_, pixelCentre(x1), pixelCentre(y1), pixelCentre(x2), pixelCentre(y2));
 }
 
 void CanvasSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
-    webchecks::requireCoordinate(x);
-    webchecks::requireCoordinate(y);
-    webchecks::requireCoordinate(radius);
-    webchecks::requireAspect(radius, aspect);
+    surfacechecks::coordinate(x);
+    surfacechecks::coordinate(y);
+    surfacechecks::coordinate(radius);
+    surfacechecks::aspect(aspect);
     const double rx = std::fabs(px(radius));
     const double ry = rx * std::fabs(static_cast<double>(aspect));
+    if (!std::isfinite(ry) || ry > px(surfacechecks::kCoordinateLimit))
+        throw DrawError("ellipse is beyond the surface's reach");
     useStroke(color);
     const bool filled = fillStyle_ == 0;
     if (filled)
@@ -232,16 +224,16 @@ void CanvasSurface::Circle(float x, float y, float radius, Rgb color, Aspect asp
 }
 
 void CanvasSurface::Circle(float x, float y, float radius, Rgb color, float start, float end) {
-    webchecks::requireCoordinate(x);
-    webchecks::requireCoordinate(y);
-    webchecks::requireCoordinate(radius);
-    webchecks::requireAngle(start);
-    webchecks::requireAngle(end);
+    surfacechecks::coordinate(x);
+    surfacechecks::coordinate(y);
+    surfacechecks::coordinate(radius);
+    surfacechecks::angle(start);
+    surfacechecks::angle(end);
     // Counterclockwise from start to end; from 0 to a full turn is the whole circle. Spans the
     // desktop rounds to nothing (1/16 degree) draw nothing here either.
     double span = static_cast<double>(end) - static_cast<double>(start);
     if (span < 0)
-        span += 6.28318530717958;
+        span += kTwoPi;
     if (std::lround(span * kRadToDeg16) == 0)
         return;
     useStroke(color);
@@ -266,7 +258,7 @@ void CanvasSurface::FontName(const std::string& name) {
 }
 
 void CanvasSurface::FontSize(float points) {
-    webchecks::requireFontSize(points);
+    surfacechecks::fontSize(points);
     if (points == points_)
         return;
     points_ = points;
@@ -299,19 +291,7 @@ const CanvasSurface::FontMetrics& CanvasSurface::font() {
 }
 
 std::string CanvasSurface::shown(const std::string& utf8) const {
-    if (!symbol_)
-        return utf8;
-    std::string out;
-    out.reserve(utf8.size() * 2);
-    for (const char c : utf8) {
-        if (c >= 'A' && c <= 'Z')
-            appendUtf8(out, kUpper[c - 'A']);
-        else if (c >= 'a' && c <= 'z')
-            appendUtf8(out, kLower[c - 'a']);
-        else
-            out += c;
-    }
-    return out;
+    return symbol_ ? symbolToGreek(utf8) : utf8;
 }
 
 float CanvasSurface::TextWidth(const std::string& utf8) {
@@ -327,17 +307,17 @@ float CanvasSurface::TextHeight(const std::string& utf8) {
 }
 
 void CanvasSurface::CurrentX(float x) {
-    webchecks::requireCoordinate(x);
+    surfacechecks::coordinate(x);
     currentX_ = x;
 }
 
 void CanvasSurface::CurrentY(float y) {
-    webchecks::requireCoordinate(y);
+    surfacechecks::coordinate(y);
     currentY_ = y;
 }
 
 void CanvasSurface::Print(const std::string& utf8) {
-    webchecks::requireCoordinate(currentY_); // successive prints walk down the surface
+    surfacechecks::coordinate(currentY_); // successive prints walk down the surface
     const FontMetrics& f = font();
     useFill(foreColor_);
     const std::string text = shown(utf8);

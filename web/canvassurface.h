@@ -22,11 +22,10 @@
 // with the same limits as every other surface.
 class CanvasSurface : public Surface {
 public:
-    // 8685 x 7410 twips at 15 twips per pixel.
-    static constexpr int kWidth = 579;
-    static constexpr int kHeight = 494;
+    // The picture box's size in the design, in CSS pixels.
+    static const int kWidth;
+    static const int kHeight;
     static constexpr double kPixelsPerCm = 96 / 2.54;
-    static constexpr Rgb kBackground = 0x400000;
 
     // Binds to the <canvas> element with this id, sized for the current device pixel ratio.
     explicit CanvasSurface(const std::string& canvasId);

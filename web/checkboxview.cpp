@@ -1,0 +1,33 @@
+#include "checkboxview.h"
+
+#include "layout.h"
+
+CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent)
+    : model_(model), label_(dom::Element::create("label", parent)),
+      input_(dom::Element::create("input", label_)) {
+    const design::Control& d = model_.design();
+    layout::place(label_, d);
+    label_.set("id", std::string(d.name) + "-box");
+    label_.set("class", "box");
+    input_.set("type", "checkbox");
+    input_.set("id", d.name);
+    if (!d.accessibleName.empty())
+        input_.set("aria-label", d.accessibleName);
+    dom::Element::create("span", label_).text(d.caption);
+    show();
+    model_.changed.connect([this] { show(); });
+    // The browser has already flipped the box when its click arrives, and a cancelled click
+    // would flip it back after every listener ran; so the model decides here and the box is
+    // set to what it holds.
+    input_.listen("click", [this](const dom::Event&) {
+        model_.toggle();
+        show();
+        return dom::kNothing;
+    });
+}
+
+void CheckBoxView::show() {
+    input_.setChecked(model_.Value() == 1);
+    input_.setDisabled(!model_.Enabled());
+    label_.set("class", model_.Enabled() ? "box" : "box disabled");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "checkbox.h"
+#include "dom.h"
+
+// A native check box with its caption as label, bound to its model: a click or the space bar
+// goes to the model, and the box shows what the model holds. Greyed and out of the tab order
+// while disabled.
+class CheckBoxView {
+public:
+    CheckBoxView(CheckBox& model, dom::Element parent);
+    CheckBoxView(const CheckBoxView&) = delete;
+    CheckBoxView& operator=(const CheckBoxView&) = delete;
+
+    CheckBox& model() const { return model_; }
+    // The <input>, which takes focus.
+    dom::Element input() const { return input_; }
+
+private:
+    void show();
+
+    CheckBox& model_;
+    dom::Element label_;
+    dom::Element input_;
+};

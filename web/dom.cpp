@@ -1,0 +1,186 @@
+#include "dom.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+// Filled by the page's script with the name of the key of the event being delivered.
+char keyName[32];
+} // namespace
+
+// The page side: a table of elements, and listeners and timers that call back into C++.
+// clang-format off
+EM_JS(int, kd_add, (const char* tag, const char* id, int parent), {
+    var all = Module["kd"] || (Module["kd"] = []);
+    var el = id ? document.getElementById(UTF8ToString(id)) : document.createElement(UTF8ToString(tag));
+    if (!id) all[parent].appendChild(el);
+    all.push(el);
+    return all.length - 1;
+});
+EM_JS(void, kd_append, (int h, int child), {
+    Module["kd"][h].appendChild(Module["kd"][child]);
+});
+EM_JS(void, kd_set, (int h, const char* name, const char* value), {
+    Module["kd"][h].setAttribute(UTF8ToString(name), UTF8ToString(value));
+});
+EM_JS(void, kd_remove, (int h, const char* name), {
+    Module["kd"][h].removeAttribute(UTF8ToString(name));
+});
+EM_JS(void, kd_style, (int h, const char* name, const char* value), {
+    Module["kd"][h].style.setProperty(UTF8ToString(name), UTF8ToString(value));
+});
+EM_JS(void, kd_text, (int h, const char* text), {
+    Module["kd"][h].textContent = UTF8ToString(text);
+});
+EM_JS(void, kd_checked, (int h, int on), { Module["kd"][h].checked = !!on; });
+EM_JS(void, kd_disabled, (int h, int on), { Module["kd"][h].disabled = !!on; });
+EM_JS(void, kd_focus, (int h), { Module["kd"][h].focus(); });
+EM_JS(void, kd_listen, (int h, const char* type, int id, char* key), {
+    var el = Module["kd"][h];
+    el.addEventListener(UTF8ToString(type), function(e) {
+        var x = e.clientX === undefined ? 0 : e.clientX - el.getBoundingClientRect().left;
+        stringToUTF8(e.key || "", key, 32);
+        var answer = _kepler_dom_event(id, x, e.button || 0);
+        if (answer & 1) e.preventDefault();
+        if (answer & 2) el.setPointerCapture(e.pointerId);
+    });
+});
+EM_JS(int, kd_timer, (int id, int ms, int repeat), {
+    var call = function() { _kepler_dom_event(id, 0, 0); };
+    return repeat ? setInterval(call, ms) : setTimeout(call, ms);
+});
+EM_JS(void, kd_clear, (int timer), { clearTimeout(timer); clearInterval(timer); });
+EM_JS(void, kd_decimal, (char* out, int size), {
+    var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    var decimal = parts.find(function(p) { return p.type === "decimal"; });
+    stringToUTF8(decimal ? decimal.value : ".", out, size);
+});
+// clang-format on
+
+namespace {
+struct Callback {
+    dom::Listener listener;
+    int timer = 0; // the browser's id of a timer; 0 for a listener
+    bool once = false;
+};
+
+std::unordered_map<int, Callback>& callbacks() {
+    static std::unordered_map<int, Callback> all;
+    return all;
+}
+
+int nextId() {
+    static int id = 0;
+    return ++id;
+}
+
+std::string str(std::string_view s) {
+    return std::string(s);
+}
+
+int startTimer(int milliseconds, std::function<void()> callback, bool repeat) {
+    const int id = nextId();
+    auto& c = callbacks()[id];
+    c.listener = [callback = std::move(callback)](const dom::Event&) {
+        callback();
+        return 0;
+    };
+    c.once = !repeat;
+    c.timer = kd_timer(id, milliseconds, repeat ? 1 : 0);
+    return id;
+}
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, int button) {
+    auto& all = callbacks();
+    const auto it = all.find(id);
+    if (it == all.end())
+        return 0;
+    dom::Event event;
+    event.x = x;
+    event.button = button;
+    event.key = std::string_view(keyName, strnlen(keyName, sizeof keyName));
+    if (!it->second.once)
+        return it->second.listener(event);
+    // A timeout runs once; its callback may start the next one.
+    const dom::Listener listener = std::move(it->second.listener);
+    all.erase(it);
+    return listener(event);
+}
+
+namespace dom {
+
+Element Element::byId(std::string_view id) {
+    return Element(kd_add("", str(id).c_str(), 0));
+}
+
+Element Element::create(std::string_view tag, Element parent) {
+    return Element(kd_add(str(tag).c_str(), nullptr, parent.handle_));
+}
+
+void Element::append(Element child) const {
+    kd_append(handle_, child.handle_);
+}
+
+void Element::set(std::string_view attribute, std::string_view value) const {
+    kd_set(handle_, str(attribute).c_str(), str(value).c_str());
+}
+
+void Element::remove(std::string_view attribute) const {
+    kd_remove(handle_, str(attribute).c_str());
+}
+
+void Element::style(std::string_view property, std::string_view value) const {
+    kd_style(handle_, str(property).c_str(), str(value).c_str());
+}
+
+void Element::text(std::string_view utf8) const {
+    kd_text(handle_, str(utf8).c_str());
+}
+
+void Element::setChecked(bool checked) const {
+    kd_checked(handle_, checked ? 1 : 0);
+}
+
+void Element::setDisabled(bool disabled) const {
+    kd_disabled(handle_, disabled ? 1 : 0);
+}
+
+void Element::focus() const {
+    kd_focus(handle_);
+}
+
+void Element::listen(std::string_view type, Listener listener) const {
+    const int id = nextId();
+    callbacks()[id].listener = std::move(listener);
+    kd_listen(handle_, str(type).c_str(), id, keyName);
+}
+
+int setInterval(int milliseconds, std::function<void()> callback) {
+    return startTimer(milliseconds, std::move(callback), true);
+}
+
+int setTimeout(int milliseconds, std::function<void()> callback) {
+    return startTimer(milliseconds, std::move(callback), false);
+}
+
+void clearTimer(int timer) {
+    auto& all = callbacks();
+    const auto it = all.find(timer);
+    if (it == all.end() || it->second.timer == 0)
+        return;
+    kd_clear(it->second.timer);
+    all.erase(it);
+}
+
+std::string decimalSeparator() {
+    char out[16] = {};
+    kd_decimal(out, sizeof out);
+    return out;
+}
+
+} // namespace dom

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "design.h"
+#include "dom.h"
+#include "surface.h"
+
+#include <string>
+
+// CSS for the design's places, fonts and colours, at 96 CSS pixels per inch.
+namespace layout {
+
+std::string px(int pixels);
+std::string cssColour(Rgb colour);
+// Verdana, else DejaVu Sans, else any sans-serif; points at 96/72 CSS pixels.
+std::string cssFont(const design::Font& font);
+
+// Gives the element the control's id, place and font. With `sized` false only the top-left
+// corner is set and the element takes the size of its content.
+void place(dom::Element element, const design::Control& control, bool sized = true);
+
+} // namespace layout

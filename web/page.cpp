@@ -1,0 +1,109 @@
+#include "page.h"
+
+#include "layout.h"
+#include "spokentext.h"
+#include "twips.h"
+
+#include <cstdlib>
+
+namespace {
+template <typename View>
+View& viewNamed(const std::vector<std::unique_ptr<View>>& views, std::string_view name) {
+    for (const auto& view : views) {
+        if (view->model().design().name == name)
+            return *view;
+    }
+    std::abort(); // only the design's names are asked for
+}
+} // namespace
+
+Page::Page()
+    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator()) {
+    // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
+    // next one after it, so the newest eccentricity always ends up applied.
+    design();
+    bindTimer();
+    P.setRatioChangeHandler([this] {
+        if (loaded_)
+            form_.zeichnen();
+    });
+}
+
+void Page::design() {
+    const design::Window& w = design::kWindow;
+    window_.style("width", layout::px(twips::toPixels(w.width)));
+    window_.style("height", layout::px(twips::toPixels(w.height)));
+    window_.style("background", layout::cssColour(w.background));
+    window_.style("color", layout::cssColour(w.foreground));
+    window_.style("font", layout::cssFont(w.font));
+
+    // Elements in the design's order, which is the tab order.
+    const dom::Element canvas = dom::Element::byId("P");
+    for (const design::Control& c : design::kControls) {
+        switch (c.kind) {
+        case design::Kind::ScrollBar:
+            bars_.push_back(std::make_unique<ScrollBarView>(*form_.scrollBar(c.name), window_));
+            break;
+        case design::Kind::CheckBox:
+            boxes_.push_back(std::make_unique<CheckBoxView>(*form_.checkBox(c.name), window_));
+            break;
+        case design::Kind::Label:
+            labels_.push_back(std::make_unique<LabelView>(*form_.label(c.name), window_));
+            break;
+        case design::Kind::PictureBox:
+            window_.append(canvas);
+            layout::place(canvas, c);
+            // A tab stop, as a picture box is; for assistive tools an image with a name.
+            canvas.set("tabindex", "0");
+            canvas.set("role", "img");
+            canvas.set("aria-label", c.accessibleName);
+            break;
+        case design::Kind::Timer:
+            break;
+        }
+    }
+    // The ν beside its box is already part of the box's name.
+    viewNamed(labels_, "Label5").element().set("aria-hidden", "true");
+
+    const Form1& form = form_;
+    viewNamed(bars_, "HScroll1").setValueText([&form] { return spoken::eccentricity(form); });
+    viewNamed(bars_, "HScroll2").setValueText([&form] { return spoken::time(form); });
+    viewNamed(bars_, "HScroll3").setValueText([&form] { return spoken::speed(form); });
+    // The e label changes after its bar has moved.
+    form_.Label1.changed.connect([this] { viewNamed(bars_, "HScroll1").showValue(); });
+    // The animation moves the time bar 40 times a second.
+    ScrollBarView& time = viewNamed(bars_, "HScroll2");
+    time.setQuiet([&form] { return spoken::animating(form); });
+    form_.Timer1.changed.connect([this, &time] {
+        if (!spoken::animating(form_))
+            time.showValue();
+    });
+
+    const LabelView& readout = viewNamed(labels_, "Label10");
+    announcer_.emplace(form_, window_, readout.element(), readout.text(), canvas);
+    form_.redrawn = [this] { announcer_->update(); };
+}
+
+void Page::bindTimer() {
+    form_.Timer1.changed.connect([this] {
+        // Enabling a running timer leaves it running on its old phase.
+        if (form_.Timer1.Enabled() == (timer_ != 0))
+            return;
+        if (form_.Timer1.Enabled()) {
+            // One step per tick; the browser drops ticks it could not deliver in time rather
+            // than running them late in a burst.
+            timer_ = dom::setInterval(form_.Timer1.Interval(), [this] { form_.Timer1.tick(); });
+        } else {
+            dom::clearTimer(timer_);
+            timer_ = 0;
+        }
+    });
+}
+
+void Page::show() {
+    loaded_ = true;
+    form_.Form_Load();
+    form_.WindowState = 0;
+    form_.Form_Resize();
+    viewNamed(bars_, "HScroll1").element().focus();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "announcer.h"
+#include "canvassurface.h"
+#include "checkboxview.h"
+#include "dom.h"
+#include "form1.h"
+#include "labelview.h"
+#include "scrollbarview.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The window in the page: the canvas surface and HTML controls laid out from the design table
+// and bound to the form's models, the animation timer, and what assistive tools are told.
+class Page {
+public:
+    Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    // Loads the form, draws the first figure and puts the focus where the design starts it.
+    void show();
+
+private:
+    void design();
+    void bindTimer();
+
+    dom::Element window_;
+    CanvasSurface P;
+    Form1 form_;
+    std::vector<std::unique_ptr<ScrollBarView>> bars_;
+    std::vector<std::unique_ptr<CheckBoxView>> boxes_;
+    std::vector<std::unique_ptr<LabelView>> labels_;
+    std::optional<Announcer> announcer_;
+    int timer_ = 0;
+    bool loaded_ = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dom.h"
+#include "scrollbar.h"
+
+#include <functional>
+#include <string>
+
+// A horizontal scroll bar bound to its model: arrow buttons (small change), the trough beside
+// the thumb (large change, repeating while held), a thumb to drag (Scroll at each new position,
+// Change on release) and keys while focused. For assistive tools it is a scrollbar with its
+// value as a number and as a text in the user's terms.
+class ScrollBarView {
+public:
+    ScrollBarView(ScrollBar& model, dom::Element parent);
+    ScrollBarView(const ScrollBarView&) = delete;
+    ScrollBarView& operator=(const ScrollBarView&) = delete;
+
+    ScrollBar& model() const { return model_; }
+    dom::Element element() const { return bar_; }
+
+    // What assistive tools read as the value, "e = 0,6".
+    void setValueText(std::function<std::string()> text);
+    // While this holds, the value the assistive tools see is left as it is, so that a bar the
+    // animation moves does not flood them; call showValue once it stops holding.
+    void setQuiet(std::function<bool()> quiet);
+    // Passes the current value on to assistive tools.
+    void showValue();
+
+private:
+    void show();
+    int troughWidth() const;
+    int thumbWidth() const;
+    int thumbLeft() const;
+    int press(const dom::Event& event);
+    int arrowPress(const dom::Event& event, int direction);
+    void move(const dom::Event& event);
+    void release();
+    // One more step of a held arrow or trough, if it is still held.
+    void repeat();
+
+    ScrollBar& model_;
+    dom::Element bar_;
+    dom::Element trough_;
+    dom::Element thumb_;
+    std::function<std::string()> valueText_;
+    std::function<bool()> quiet_;
+
+    enum class Held { Nothing, Arrow, Trough, Thumb };
+    Held held_ = Held::Nothing;
+    int direction_ = 0;
+    double pointerX_ = 0;  // in the trough, while the trough is held
+    double grabOffset_ = 0; // from the thumb's left edge, while the thumb is dragged
+    int repeatTimer_ = 0;
+};
