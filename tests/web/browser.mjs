@@ -1,0 +1,201 @@
+// What the browser tests share: the system's headless Chromium, the page opened from file://,
+// its canvas pixels, the start figure's geometry and Chromium's accessibility tree.
+// KEPLER_PAGE names the built page; CHROMIUM may name another browser binary.
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+import { existsSync } from 'node:fs';
+import { chromium } from 'playwright-core';
+
+const pagePath = process.env.KEPLER_PAGE;
+assert.ok(pagePath && existsSync(pagePath), `KEPLER_PAGE must name the built page (${pagePath})`);
+export const pageUrl = pathToFileURL(pagePath).href;
+
+let browser;
+before(async () => {
+    browser = await chromium.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+        timeout: 60000,
+    });
+});
+after(async () => {
+    await browser?.close();
+});
+
+// Opens the page in a fresh context and waits for the start figure. With `clock` the page's
+// timers run only when the test advances them. Records what the page says on the console, its
+// uncaught errors and every request it makes; `close` fails the test if there were problems.
+export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-DE',
+                             clock = false } = {}) {
+    const context = await browser.newContext({
+        viewport: { width, height }, deviceScaleFactor: ratio, locale,
+    });
+    const page = await context.newPage();
+    const problems = [];
+    const requests = [];
+    page.on('console', (m) => {
+        if (m.type() === 'error' || m.type() === 'warning')
+            problems.push(`console ${m.type()}: ${m.text()}`);
+    });
+    page.on('pageerror', (e) => problems.push(`uncaught: ${e.message}`));
+    page.on('request', (r) => requests.push(r.url()));
+    if (clock)
+        await page.clock.install();
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
+                               null, { timeout: 10000 });
+    // From here the page's time stands still but for what the test lets pass.
+    if (clock)
+        await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    const close = async () => {
+        await context.close();
+        assert.deepEqual(problems, []);
+    };
+    return { page, context, problems, requests, close };
+}
+
+export function frames(page) {
+    return page.evaluate(() => Number(document.getElementById('P').dataset.frames));
+}
+
+export function value(page, bar) {
+    return page.evaluate((id) => Number(document.getElementById(id).ariaValueNow), bar);
+}
+
+// The readout as it is shown, one string per line.
+export function readout(page) {
+    return page.evaluate(() =>
+        document.querySelector('#Label10 > span[aria-hidden]').innerText.split('\n'));
+}
+
+export function checked(page, box) {
+    return page.evaluate((id) => document.getElementById(id).checked, box);
+}
+
+// ---- The canvas ----
+
+export const pxPerCm = 96 / 2.54;
+export const hex = (rgb) => [rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff];
+// The figure's colours.
+export const colours = {
+    background: hex(0x400000), projection: hex(0x503214),
+    circle: hex(0x646464), ellipse: hex(0xc8b496), planet1: hex(0x646464),
+    planet2: hex(0x4b9696), planet: hex(0xfadcc8), sun: hex(0xfa9632), ny: hex(0x7d6e64),
+};
+
+// RGB of the canvas's backing-store pixels at these device-pixel points, read in one go.
+export function pixels(page, points) {
+    return page.evaluate((pts) => {
+        // Read through a copy, so that repeated reads leave the page's own canvas alone.
+        const c = document.getElementById('P');
+        const copy = new OffscreenCanvas(c.width, c.height).getContext('2d', { willReadFrequently: true });
+        copy.drawImage(c, 0, 0);
+        const d = copy.getImageData(0, 0, c.width, c.height).data;
+        return pts.map(([x, y]) => Array.from(d.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 3)));
+    }, points);
+}
+
+// Whether `pixel` is `colour` over the background, covering at least part of the pixel: thin
+// curves are anti-aliased, so a pixel holds a blend of the two.
+export function shows(pixel, colour) {
+    const bg = colours.background;
+    const d = pixel.map((v, i) => v - bg[i]);
+    const v = colour.map((c, i) => c - bg[i]);
+    const coverage = (d[0] * v[0] + d[1] * v[1] + d[2] * v[2]) /
+                     (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    let residual = 0;
+    for (let i = 0; i < 3; ++i)
+        residual += Math.abs(d[i] - coverage * v[i]);
+    return coverage > 0.3 && residual < 20;
+}
+
+// The start figure, e = 0.6 at time 1000, worked out independently of the program: the e
+// label's top edge (7530 twips) sizes the orbit.
+export const start = (() => {
+    const T = Math.fround(7530 * 2.54 / 1440);
+    const e = 0.6, a = T * 0.45, my = T * 0.5, mx = my + 1, b = a * Math.sqrt(1 - e * e);
+    const M = 2 * Math.PI * 0.1;
+    let E = M;
+    for (let i = 0; i < 50; ++i)
+        E -= (E - e * Math.sin(E) - M) / (1 - e * Math.cos(E));
+    const ny = Math.acos((Math.cos(E) - e) / (1 - e * Math.cos(E)));
+    return { e, a, b, mx, my, M, E, ny, xS: mx + e * a };
+})();
+
+const polar = (cx, cy, r, t) => [cx + r * Math.cos(t), cy - r * Math.sin(t)];
+
+// Where each element of the start figure can be seen alone, in centimetres, its colour, and
+// how many pixels around the point are looked at.
+export function startProbes() {
+    const { a, b, mx, my, M, E, ny, xS } = start;
+    const inward = 2 / pxPerCm; // inside the virtual planets' discs, two pixels off the circle
+    const xP = mx + a * Math.cos(E), yP = my - b * Math.sin(E);
+    return [
+        { element: 'planet', cm: [xP, yP], colour: colours.planet, spread: 0 },
+        { element: 'planet1', cm: polar(mx, my, a - inward, M), colour: colours.planet1, spread: 0 },
+        { element: 'planet2', cm: polar(mx, my, a - inward, E), colour: colours.planet2, spread: 0 },
+        { element: 'circle', cm: polar(mx, my, a, 4.71238898), colour: colours.circle, spread: 1 },
+        { element: 'ellipse', cm: [mx, my + b], colour: colours.ellipse, spread: 1 },
+        { element: 'M arc', cm: polar(mx, my, 0.9, M / 2), colour: colours.planet1, spread: 1 },
+        { element: 'E arc', cm: polar(mx, my, 1.5, E / 2), colour: colours.planet2, spread: 1 },
+        { element: 'ny arc', cm: polar(xS, my, 1.0, ny / 2), colour: colours.ny, spread: 1 },
+        { element: 'projection', cm: [xP, (my + yP) / 2], colour: colours.projection, spread: 1 },
+    ];
+}
+
+// The device pixel that holds a point of the figure: the surface puts a point x cm at the
+// centre of the CSS pixel x * 96 / 2.54 falls in.
+export function devicePixel([x, y], ratio = 1) {
+    return [Math.floor(ratio * (x * pxPerCm + 0.5)), Math.floor(ratio * (y * pxPerCm + 0.5))];
+}
+
+// The elements of the start figure whose colour shows within their probe's spread.
+export async function visibleElements(page, ratio = 1) {
+    const probes = startProbes();
+    const points = probes.map((p) => {
+        const [cx, cy] = devicePixel(p.cm, ratio);
+        const around = [];
+        for (let dy = -p.spread; dy <= p.spread; ++dy) {
+            for (let dx = -p.spread; dx <= p.spread; ++dx)
+                around.push([cx + dx, cy + dy]);
+        }
+        return around;
+    });
+    const seen = await pixels(page, points.flat());
+    let next = 0;
+    return probes.filter((p, i) => points[i].map(() => seen[next++])
+        .some((pixel) => shows(pixel, p.colour))).map((p) => p.element);
+}
+
+// ---- Chromium's accessibility tree ----
+
+// The page's accessibility tree as Chromium builds it for assistive tools.
+export async function accessibilityTree(context, page) {
+    const cdp = await context.newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const property = (n, name) => n.properties?.find((p) => p.name === name)?.value.value;
+    // The text of a node's visible descendants.
+    const text = (n) => (n.childIds ?? []).map((id) => byId.get(id)).filter(Boolean)
+        .map((c) => (c.role?.value === 'StaticText' ? c.name.value : text(c))).join('');
+    const live = nodes.filter((n) => !n.ignored && property(n, 'live'));
+    return {
+        node(role, name) {
+            const found = nodes.filter((n) => !n.ignored && n.role?.value === role &&
+                                              n.name?.value === name);
+            assert.equal(found.length, 1, `one ${role} named "${name}" in the tree`);
+            return found[0];
+        },
+        property,
+        // The one live region and what it says.
+        liveRegion() {
+            assert.equal(live.length, 1, 'one live region');
+            return { politeness: property(live[0], 'live'), text: text(live[0]) };
+        },
+        staticTexts: () => nodes.filter((n) => !n.ignored && n.role?.value === 'StaticText')
+            .map((n) => n.name.value),
+    };
+}
