@@ -1,0 +1,169 @@
+// The browser page against its targets, in the system's headless Chromium: the page's size,
+// the first frame after opening it, the animation's redraw rate, a tick's work and the
+// worst-case frame. Times are taken inside the page with performance.now().
+//
+// Usage: node web-bench.mjs <page.html> [--quick]
+//   --quick  a few short runs, to check that the benchmark works (as CTest does)
+import { createRequire } from 'node:module';
+import { statSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+
+// playwright-core as the browser tests install it.
+const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+
+const [pagePath] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const quick = process.argv.includes('--quick');
+if (!pagePath) {
+    console.error('usage: node web-bench.mjs <page.html> [--quick]');
+    process.exit(2);
+}
+const url = pathToFileURL(pagePath).href;
+const loads = quick ? 3 : 20;
+const animateMs = quick ? 1000 : 10000;
+const redraws = quick ? 50 : 500;
+
+const median = (xs) => {
+    const s = [...xs].sort((a, b) => a - b);
+    return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(q * xs.length))];
+const ms = (x) => `${x.toFixed(2)} ms`;
+
+// Runs in the page before its own script: notes when the first redraw has finished and when
+// the browser next paints, and times every interval callback the page sets up.
+function instrument() {
+    window.bench = { ticks: [], starts: [] };
+    new MutationObserver((changes, observer) => {
+        if (!changes.some((c) => c.attributeName === 'data-frames'))
+            return;
+        window.bench.firstRedraw = performance.now();
+        requestAnimationFrame(() => { window.bench.firstPaint = performance.now(); });
+        observer.disconnect();
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-frames'] });
+    const setIntervalOfPage = window.setInterval;
+    window.setInterval = (callback, delay, ...rest) => {
+        window.bench.tick = callback;
+        return setIntervalOfPage(() => {
+            const t0 = performance.now();
+            callback();
+            window.bench.starts.push(t0);
+            window.bench.ticks.push(performance.now() - t0);
+        }, delay, ...rest);
+    };
+}
+
+const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+async function openPage() {
+    const context = await browser.newContext({ viewport: { width: 775, height: 614 },
+                                               locale: 'de-DE' });
+    const page = await context.newPage();
+    const requests = [];
+    page.on('request', (r) => requests.push(r.url()));
+    await page.addInitScript(instrument);
+    await page.goto(url);
+    await page.waitForFunction(() => window.bench.firstPaint !== undefined);
+    return { context, page, requests };
+}
+
+const rows = [];
+const row = (what, result, target, ok) => rows.push({ what, result, target, ok });
+
+// Size: the page is one file and requests nothing else.
+{
+    const { context, requests } = await openPage();
+    const bytes = statSync(pagePath).size;
+    row('page and everything it loads', `${(bytes / 1024).toFixed(1)} KB in ${requests.length} request(s)`,
+        '≤ 400 KB', bytes <= 400 * 1024);
+    await context.close();
+}
+
+// First frame, each time in a fresh context.
+{
+    const redrawn = [], painted = [];
+    for (let i = 0; i < loads; ++i) {
+        const { context, page } = await openPage();
+        const b = await page.evaluate(() => window.bench);
+        redrawn.push(b.firstRedraw);
+        painted.push(b.firstPaint);
+        await context.close();
+    }
+    row(`first redraw done, median of ${loads} (range)`,
+        `${ms(median(redrawn))} (${ms(Math.min(...redrawn))} … ${ms(Math.max(...redrawn))})`, '', null);
+    row(`first frame painted, median of ${loads} (range)`,
+        `${ms(median(painted))} (${ms(Math.min(...painted))} … ${ms(Math.max(...painted))})`,
+        '≤ 300 ms', median(painted) <= 300);
+}
+
+// The running animation: redraws a second, and the work of each tick.
+{
+    const { context, page } = await openPage();
+    await page.click('#Check1');
+    await page.waitForTimeout(500);
+    const frames = () => page.evaluate(() => [Number(document.getElementById('P').dataset.frames),
+                                              performance.now(), window.bench.ticks.length]);
+    const [f0, t0, n0] = await frames();
+    await page.waitForTimeout(animateMs);
+    const [f1, t1, n1] = await frames();
+    const { ticks, starts } = await page.evaluate(() => window.bench);
+    const rate = (f1 - f0) / ((t1 - t0) / 1000);
+    const measured = ticks.slice(n0, n1);
+    const gaps = starts.slice(n0, n1).map((s, i, all) => (i ? s - all[i - 1] : 25)).slice(1);
+    row('redraws a second while animating', `${rate.toFixed(2)} (largest gap ${ms(Math.max(...gaps))})`,
+        '40 ± 1', Math.abs(rate - 40) <= 1);
+    row(`a tick's work, median of ${measured.length} (95th percentile)`,
+        `${ms(median(measured))} (${ms(quantile(measured, 0.95))})`, '≤ 1 ms median',
+        median(measured) <= 1);
+    // The timer's resolution inside the page is 0.1 ms; back-to-back ticks give a finer mean.
+    const mean = await page.evaluate((n) => {
+        const t = performance.now();
+        for (let i = 0; i < n; ++i)
+            window.bench.tick();
+        return (performance.now() - t) / n;
+    }, redraws);
+    row(`a tick's work, mean of ${redraws} back to back`, ms(mean), '', null);
+    await context.close();
+}
+
+// The worst-case frame (e = 0.9998 at time 2) against the start figure's, each redrawn by
+// toggling the box of the angle ν.
+{
+    const { context, page } = await openPage();
+    const redraw = () => page.evaluate((n) => {
+        const box = document.getElementById('cWny');
+        const t = performance.now();
+        for (let i = 0; i < n; ++i)
+            box.click();
+        return (performance.now() - t) / n;
+    }, redraws);
+    await redraw(); // compiled and warmed up
+    const typical = await redraw();
+    await page.focus('#HScroll1');
+    await page.keyboard.press('End');
+    await page.keyboard.press('ArrowLeft');
+    await page.focus('#HScroll2');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    const label = await page.locator('#Label1').innerText();
+    const worst = await redraw();
+    row(`typical frame (e = 0,6, time 1000), mean of ${redraws}`, ms(typical), '', null);
+    row(`worst-case frame (${label}, time 2), mean of ${redraws}`,
+        `${ms(worst)} (${(worst / typical).toFixed(2)} × typical)`, '≤ 1.5 × typical',
+        worst <= 1.5 * typical);
+    await context.close();
+}
+
+await browser.close();
+
+const width = Math.max(...rows.map((r) => r.what.length));
+const resultWidth = Math.max(...rows.map((r) => r.result.length));
+for (const r of rows) {
+    const verdict = r.ok === null ? '' : r.ok ? 'met' : 'MISSED';
+    console.log(`${r.what.padEnd(width)}  ${r.result.padEnd(resultWidth)}  ${r.target.padEnd(16)}${verdict}`);
+}
