@@ -9,7 +9,7 @@ if [ "${1:-}" = --web ]; then
     cmake --preset web >/dev/null
     cmake --build --preset web -j"$(nproc)" --target web-page
     page="$PWD/build/web/index.html"
-    if [ -n "${DISPLAY:-}" ]; then
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then
         xdg-open "$page"
     else
         echo "$page"
