@@ -26,6 +26,8 @@ public:
 
     Form1& form() { return form_; }
     SurfaceWidget& picture() { return P; }
+    // The Qt timer that ticks Timer1 while its model is enabled.
+    const QTimer& animationTimer() const { return timer1_; }
 
     CheckBoxView& checkBox(std::string_view name);
     ScrollBarView& scrollBar(std::string_view name);

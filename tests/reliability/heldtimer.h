@@ -8,14 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdint>
-
 // Holds back the ticks of the window's own animation timer, so that ticks come from the test
 // alone and a run depends on nothing but its actions: the real timer would add one whenever
 // 25 ms pass in the event loop, which DoEvents runs in the middle of handlers. The timer stays
-// switched on and off by the window as the model says; only its timeouts are swallowed. It is
-// a private part of the window, so it is recognised as the QTimer that lies inside the window
-// object; `verifyHeld` proves that this finds it.
+// switched on and off by the window as the model says; only its timeouts are swallowed.
+// `verifyHeld` proves that the held timer is the one that runs the animation.
 class HeldTimer : public QObject {
 public:
     explicit HeldTimer(MainWindow& window) : window_(window) {
@@ -33,12 +30,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Timer)
             return false;
-        auto* timer = qobject_cast<QTimer*>(watched);
-        const auto at = reinterpret_cast<std::uintptr_t>(timer);
-        const auto begin = reinterpret_cast<std::uintptr_t>(&window_);
-        if (!timer || at < begin || at >= begin + sizeof(MainWindow))
+        if (watched != &window_.animationTimer())
             return false;
-        timer_ = timer;
+        timer_ = &window_.animationTimer();
         ++held_;
         return true;
     }
