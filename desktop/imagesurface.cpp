@@ -3,6 +3,7 @@
 #include "design.h"
 #include "palette.h"
 #include "pi.h"
+#include "pixels.h"
 #include "surfacechecks.h"
 #include "twips.h"
 
@@ -18,11 +19,8 @@ constexpr std::size_t kMaxFonts = 32;
 constexpr std::size_t kMaxTexts = 64;
 constexpr std::size_t kMaxColours = 32;
 
-qreal px(float cm) {
-    return static_cast<qreal>(cm) * ImageSurface::kPixelsPerCm;
-}
 QPointF pixelCentre(float x, float y) {
-    return {px(x) + 0.5, px(y) + 0.5};
+    return {::pixelCentre(x), ::pixelCentre(y)};
 }
 
 QFont makeFont(const std::string& name, float points, bool greek) {
@@ -167,14 +165,9 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
 }
 
 void ImageSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
-    surfacechecks::coordinate(x);
-    surfacechecks::coordinate(y);
-    surfacechecks::coordinate(radius);
-    surfacechecks::aspect(aspect);
+    surfacechecks::ellipse(x, y, radius, aspect);
     const qreal rx = std::fabs(px(radius));
     const qreal ry = rx * std::fabs(static_cast<qreal>(aspect));
-    if (!std::isfinite(ry) || ry > px(surfacechecks::kCoordinateLimit))
-        throw DrawError("ellipse is beyond the surface's reach");
     painter();
     const QPointF c = pixelCentre(x, y);
     const int n = hairlines();
@@ -208,19 +201,12 @@ void ImageSurface::Circle(float x, float y, float radius, Rgb color, Aspect aspe
 }
 
 void ImageSurface::Circle(float x, float y, float radius, Rgb color, float start, float end) {
-    surfacechecks::coordinate(x);
-    surfacechecks::coordinate(y);
-    surfacechecks::coordinate(radius);
-    surfacechecks::angle(start);
-    surfacechecks::angle(end);
     // Counterclockwise from start to end; from 0 to a full turn is the whole circle.
-    double span = static_cast<double>(end) - static_cast<double>(start);
-    if (span < 0)
-        span += kTwoPi;
+    const double span = surfacechecks::arcSpan(x, y, radius, start, end);
+    if (span == 0)
+        return;
     const int start16 = static_cast<int>(std::lround(static_cast<double>(start) * kRadToDeg16));
     const int span16 = static_cast<int>(std::lround(span * kRadToDeg16));
-    if (span16 == 0)
-        return;
     const qreal r = std::fabs(px(radius));
     const QPointF c = pixelCentre(x, y);
     painter();
@@ -271,8 +257,7 @@ ImageSurface::FontEntry& ImageSurface::currentFont() {
         if (entry->points == fontPoints_ && entry->name == fontName_)
             return *(font_ = entry.get());
     }
-    const bool greek = QString::fromStdString(fontName_).compare(QLatin1String("Symbol"),
-                                                                  Qt::CaseInsensitive) == 0;
+    const bool greek = isSymbolFont(fontName_);
     QFont font = makeFont(fontName_, fontPoints_, greek);
     auto entry = std::make_unique<FontEntry>(
         FontEntry{fontName_, fontPoints_, greek, font, QFontMetricsF(font, &canvas_), {}});

@@ -36,7 +36,6 @@ public:
     // The picture box's size in logical pixels.
     static const int kWidth;
     static const int kHeight;
-    static constexpr double kPixelsPerCm = 96 / 2.54;
 
     explicit ImageSurface(qreal devicePixelRatio = 1.0);
     ~ImageSurface() override;

@@ -1,6 +1,7 @@
 #include "surfacechecks.h"
 
 #include "pi.h"
+#include "pixels.h"
 #include "surface.h"
 
 #include <cmath>
@@ -27,7 +28,43 @@ void fontSize(float points) {
         throw DrawError("font size out of range");
 }
 
+void ellipse(float x, float y, float radius, float aspectRatio) {
+    coordinate(x);
+    coordinate(y);
+    coordinate(radius);
+    aspect(aspectRatio);
+    const double ry = std::fabs(px(radius)) * std::fabs(static_cast<double>(aspectRatio));
+    if (!std::isfinite(ry) || ry > px(kCoordinateLimit))
+        throw DrawError("ellipse is beyond the surface's reach");
+}
+
+double arcSpan(float x, float y, float radius, float start, float end) {
+    coordinate(x);
+    coordinate(y);
+    coordinate(radius);
+    angle(start);
+    angle(end);
+    double span = static_cast<double>(end) - static_cast<double>(start);
+    if (span < 0)
+        span += kTwoPi;
+    constexpr double kSixteenthsOfDegree = 180 / kPi * 16;
+    return std::lround(span * kSixteenthsOfDegree) == 0 ? 0 : span;
+}
+
 } // namespace surfacechecks
+
+bool isSymbolFont(std::string_view name) {
+    static constexpr std::string_view kSymbol = "symbol";
+    if (name.size() != kSymbol.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != kSymbol[i])
+            return false;
+    }
+    return true;
+}
 
 std::string symbolToGreek(std::string_view text) {
     // The Latin letters of the Symbol font's encoding and the Greek letters they stand for.

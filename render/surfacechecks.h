@@ -18,7 +18,18 @@ void angle(float v);
 void aspect(float v);
 void fontSize(float points);
 
+// A circle or ellipse: finite centre and radius within reach, and a vertical radius
+// (radius * aspect) a raster engine can still hold.
+void ellipse(float x, float y, float radius, float aspect);
+// An arc: the centre and radius as above, both angles within ±2π. Returns the span drawn
+// counterclockwise from start to end, in radians, from 0 to a full turn; 0 where it rounds to
+// nothing at the 1/16 degree raster engines count arcs in.
+double arcSpan(float x, float y, float radius, float start, float end);
+
 } // namespace surfacechecks
+
+// Whether `name` is the font "Symbol", in any case.
+bool isSymbolFont(std::string_view name);
 
 // The font "Symbol" shows Latin letters as Greek ones ("M" Μ, "E" Ε, "n" ν): `text` with its
 // ASCII letters replaced by the Greek letters they stand for, as UTF-8.

@@ -2,7 +2,7 @@
 
 #include "design.h"
 #include "palette.h"
-#include "pi.h"
+#include "pixels.h"
 #include "surfacechecks.h"
 #include "twips.h"
 
@@ -101,29 +101,7 @@ std::vector<CanvasSurface*>& surfaces() {
     return all;
 }
 
-constexpr double kRadToDeg16 = 180 / kPi * 16;
 constexpr std::size_t kMaxFonts = 32;
-
-double px(float cm) {
-    return static_cast<double>(cm) * CanvasSurface::kPixelsPerCm;
-}
-// Where the desktop surface puts the point: the centre of the pixel the coordinate falls in.
-double pixelCentre(float cm) {
-    return px(cm) + 0.5;
-}
-
-bool isSymbol(const std::string& name) {
-    static constexpr char kSymbol[] = "symbol";
-    if (name.size() != sizeof kSymbol - 1)
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != kSymbol[i])
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kepler_canvas_ratio(int handle) {
@@ -200,14 +178,9 @@ void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
 }
 
 void CanvasSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
-    surfacechecks::coordinate(x);
-    surfacechecks::coordinate(y);
-    surfacechecks::coordinate(radius);
-    surfacechecks::aspect(aspect);
+    surfacechecks::ellipse(x, y, radius, aspect);
     const double rx = std::fabs(px(radius));
     const double ry = rx * std::fabs(static_cast<double>(aspect));
-    if (!std::isfinite(ry) || ry > px(surfacechecks::kCoordinateLimit))
-        throw DrawError("ellipse is beyond the surface's reach");
     useStroke(color);
     const bool filled = fillStyle_ == 0;
     if (filled)
@@ -224,17 +197,9 @@ void CanvasSurface::Circle(float x, float y, float radius, Rgb color, Aspect asp
 }
 
 void CanvasSurface::Circle(float x, float y, float radius, Rgb color, float start, float end) {
-    surfacechecks::coordinate(x);
-    surfacechecks::coordinate(y);
-    surfacechecks::coordinate(radius);
-    surfacechecks::angle(start);
-    surfacechecks::angle(end);
-    // Counterclockwise from start to end; from 0 to a full turn is the whole circle. Spans the
-    // desktop rounds to nothing (1/16 degree) draw nothing here either.
-    double span = static_cast<double>(end) - static_cast<double>(start);
-    if (span < 0)
-        span += kTwoPi;
-    if (std::lround(span * kRadToDeg16) == 0)
+    // Counterclockwise from start to end; from 0 to a full turn is the whole circle.
+    const double span = surfacechecks::arcSpan(x, y, radius, start, end);
+    if (span == 0)
         return;
     useStroke(color);
     kc_arc(handle_, pixelCentre(x), pixelCentre(y), std::fabs(px(radius)),
@@ -254,7 +219,7 @@ void CanvasSurface::ForeColor(Rgb color) {
 }
 
 void CanvasSurface::FontName(const std::string& name) {
-    symbol_ = isSymbol(name);
+    symbol_ = isSymbolFont(name);
 }
 
 void CanvasSurface::FontSize(float points) {
@@ -277,14 +242,14 @@ const CanvasSurface::FontMetrics& CanvasSurface::font() {
             fonts_.clear();
             fontInContext_ = -1;
         }
-        kc_font(handle_, static_cast<double>(points_) * 96 / 72);
+        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint);
         const double ascent = kc_ascent(handle_);
         fonts_.push_back({points_, ascent, ascent + kc_descent(handle_)});
         font_ = static_cast<int>(fonts_.size() - 1);
         fontInContext_ = font_;
     }
     if (fontInContext_ != font_) {
-        kc_font(handle_, static_cast<double>(points_) * 96 / 72);
+        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint);
         fontInContext_ = font_;
     }
     return fonts_[static_cast<std::size_t>(font_)];

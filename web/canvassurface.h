@@ -25,7 +25,6 @@ public:
     // The picture box's size in the design, in CSS pixels.
     static const int kWidth;
     static const int kHeight;
-    static constexpr double kPixelsPerCm = 96 / 2.54;
 
     // Binds to the <canvas> element with this id, sized for the current device pixel ratio.
     explicit CanvasSurface(const std::string& canvasId);
