@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "numbertext.h"
+#include "setupstate.h"
 
 #include <utility>
 
@@ -50,11 +51,25 @@ DisplayOptions Form1::displayOptions() const {
 }
 
 void Form1::zeichnen() {
+    if (redrawsHeld > 0)
+        return;
     ++redraws;
     Label10.setCaption(redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions()));
     Label10.Refresh();
     if (redrawn)
         redrawn();
+}
+
+void Form1::withOneRedraw(const std::function<void()>& change) {
+    ++redrawsHeld;
+    try {
+        change();
+    } catch (...) {
+        --redrawsHeld;
+        throw;
+    }
+    --redrawsHeld;
+    zeichnen();
 }
 
 void Form1::neueEllipse() {
@@ -63,8 +78,8 @@ void Form1::neueEllipse() {
 
 void Form1::Form_Load() {
     entered("Form_Load");
-    HScroll1.setValue(6000);
-    HScroll2.setValue(1000);
+    HScroll1.setValue(kStartEccentricity);
+    HScroll2.setValue(kStartTime);
 }
 
 void Form1::Form_Resize() {
@@ -136,7 +151,7 @@ void Form1::HScroll1_Change() {
     // one more handler per waiting scroll event would overflow the stack on a flood of them;
     // past the bound the enclosing DoEvents handles the rest, in order, so the newest value
     // still ends up applied.
-    if (DoEvents && doEventsDepth < kMaxDoEventsDepth) {
+    if (DoEvents && redrawsHeld == 0 && doEventsDepth < kMaxDoEventsDepth) {
         ++doEventsDepth;
         DoEvents();
         --doEventsDepth;

@@ -38,6 +38,9 @@ public:
 
     void zeichnen();
     void neueEllipse();
+    // Runs `change` with the redraws that its handlers would cause held back, then redraws
+    // once: many controls set at once cost one picture. DoEvents does not run meanwhile.
+    void withOneRedraw(const std::function<void()>& change);
 
     void Form_Load();
     void Form_Resize();
@@ -88,6 +91,7 @@ private:
     const std::string decimalSeparator_;
     Redraw redraw;
     int redraws = 0;
+    int redrawsHeld = 0;
     // How many DoEvents of HScroll1_Change are running, one inside the other.
     int doEventsDepth = 0;
     static constexpr int kMaxDoEventsDepth = 16;

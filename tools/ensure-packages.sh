@@ -11,7 +11,7 @@ run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
 web_packages=(cmake make emscripten node-acorn nodejs xdg-utils)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
                desktop-file-utils appstream dpkg-dev file locales chromium npm
-               dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0)
+               dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 librsvg2-bin)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

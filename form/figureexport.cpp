@@ -1,0 +1,23 @@
+#include "figureexport.h"
+
+#include "design.h"
+#include "form1.h"
+#include "setupapply.h"
+#include "svgsurface.h"
+#include "twips.h"
+
+void drawFigure(Surface& surface, const SetupState& state) {
+    // The readout is not part of the figure, so the decimal separator does not matter.
+    Form1 form(surface, ".");
+    form.withOneRedraw([&] {
+        form.Form_Load();
+        applySetup(form, state);
+    });
+}
+
+std::string figureSvg(const SetupState& state, Surface& measure) {
+    const design::Control& picture = design::control("P");
+    SvgSurface svg(twips::toCm(picture.width), twips::toCm(picture.height), measure);
+    drawFigure(svg, state);
+    return svg.document();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "surface.h"
+
+#include <string>
+
+// A drawing surface that writes the figure as an SVG document: real lines, circles, arcs,
+// ellipses, discs and texts, so that it prints sharp at any size. The document is the picture
+// box's size in centimetres; inside, one user unit is one of the window's logical pixels, so
+// that the vector figure lies exactly over the window's picture.
+//
+// An SVG file cannot measure text, so the widths and heights come from another surface that
+// draws the same fonts (the window's own, on the desktop). Texts are placed with their top
+// edge at the text position as there; the baseline sits the fonts' ascent below it.
+class SvgSurface : public Surface {
+public:
+    // `widthCm` and `heightCm`: the picture's size. `measure` answers TextWidth and TextHeight.
+    SvgSurface(double widthCm, double heightCm, Surface& measure);
+
+    // The document of the picture finished by the last Refresh; empty before the first.
+    const std::string& document() const { return document_; }
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color) override;
+    void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
+    void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
+    void FillStyle(int style) override;
+    void FillColor(Rgb color) override;
+    void ForeColor(Rgb color) override;
+    void FontName(const std::string& name) override;
+    void FontSize(float points) override;
+    float TextWidth(const std::string& text) override;
+    float TextHeight(const std::string& text) override;
+    void CurrentX(float x) override;
+    void CurrentY(float y) override;
+    void Print(const std::string& text) override;
+    void Refresh() override;
+
+private:
+    void outline(float x, float y, float radius, Rgb color, float aspect);
+    void measuring();
+
+    double widthCm_, heightCm_;
+    Surface& measure_;
+    std::string body_;
+    std::string document_;
+
+    Rgb foreColor_ = 0;
+    Rgb fillColor_ = 0;
+    int fillStyle_ = 1;
+    std::string fontName_ = "Verdana";
+    float fontPoints_ = 9.75f;
+    float currentX_ = 0;
+    float currentY_ = 0;
+};
