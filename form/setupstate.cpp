@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -113,34 +112,35 @@ std::optional<std::string> percentDecoded(std::string_view text) {
 }
 
 // A plain decimal: an optional sign, digits, and a fraction after `.` or `,`. No exponents,
-// no infinities, nothing after the number.
+// no infinities, nothing after the number. Read digit by digit, as the C library's readers
+// follow the locale and not every standard library reads floating point from characters.
 std::optional<double> decimal(std::string_view text) {
-    std::string plain(text);
     std::size_t i = 0;
-    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-'))
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
         ++i;
-    const std::size_t digitsFrom = i;
+    double value = 0;
+    double fraction = 0; // place of the next fraction digit; 0 before the separator
     int digits = 0;
-    bool separator = false;
-    for (; i < plain.size(); ++i) {
-        if (plain[i] >= '0' && plain[i] <= '9') {
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
             ++digits;
-        } else if ((plain[i] == '.' || plain[i] == ',') && !separator) {
-            separator = true;
-            plain[i] = '.';
+            if (fraction == 0) {
+                value = value * 10 + (c - '0');
+            } else {
+                value += (c - '0') * fraction;
+                fraction /= 10;
+            }
+        } else if ((c == '.' || c == ',') && fraction == 0) {
+            fraction = 0.1;
         } else {
             return std::nullopt;
         }
     }
     if (digits == 0)
         return std::nullopt;
-    double value = 0;
-    const char* first = plain.data() + digitsFrom;
-    const char* last = plain.data() + plain.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return plain[0] == '-' ? -value : value;
+    return negative ? -value : value;
 }
 
 std::string onGrid(long long position, const Grid& grid) {
