@@ -1,9 +1,13 @@
+#include "commandline.h"
+#include "figurefile.h"
+#include "join.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -40,15 +44,57 @@ void started() {
     heldBack.clear();
 }
 
+void say(const std::string& line) {
+    std::fprintf(stderr, "kepler-animation: %s\n", line.c_str());
+}
+
+int exportFigure(const CommandLine& line, const SetupState& state) {
+    const QString path = QString::fromStdString(line.exportPath);
+    const QString error = line.format == PictureFormat::svg
+                              ? figurefile::write(figurefile::svg(state), path)
+                              : figurefile::write(figurefile::image(state, line.scale), path);
+    if (!error.isEmpty()) {
+        say(join("cannot write ", line.exportPath, ": ", error.toStdString()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before Qt starts: help and export need no display, so they must not wait for one.
+    const CommandLine early = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.help) {
+        std::fputs(commandLineUsage(), stdout);
+        return 0;
+    }
+    if (!early.exportPath.empty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     qtHandler = qInstallMessageHandler(messages);
     QApplication app(argc, argv);
     started();
+    // What is left once Qt has taken its own options.
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    const CommandLine line = parseCommandLine(arguments);
+    if (!line.error.empty()) {
+        say(line.error);
+        std::fputs(commandLineUsage(), stderr);
+        return 2;
+    }
+    const ParsedSetup setup = parseSetup(line.setup);
+    if (!setup.ignored.empty())
+        say(ignoredSummary(setup.ignored));
+    if (!line.exportPath.empty())
+        return exportFigure(line, setup.state);
+
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kepleranimation"));
     MainWindow window;
+    window.setStartSetup(setup.state);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 
 #include "keplericon.h"
 #include "layout.h"
+#include "picturemenu.h"
+#include "setupapply.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -37,7 +39,20 @@ MainWindow::MainWindow(QWidget* parent)
         if (loaded_)
             form_.zeichnen();
     });
+    pictureMenu_ = std::make_unique<PictureMenu>(*this);
+    P.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&P, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pictureMenu_->menu().popup(P.mapToGlobal(at)); });
     accessibility_ = std::make_unique<Accessibility>(*this);
+}
+
+void MainWindow::setStartSetup(const SetupState& state) {
+    startSetup_ = state;
+    startSetupGiven_ = true;
+}
+
+SetupState MainWindow::setup() const {
+    return currentSetup(form_, startSetup_.palette, startSetup_.language);
 }
 
 MainWindow::~MainWindow() {
@@ -137,6 +152,8 @@ void MainWindow::setVisible(bool visible) {
     if (visible && !loaded_) {
         loaded_ = true;
         form_.Form_Load();
+        if (startSetupGiven_)
+            applySetup(form_, startSetup_);
     }
     QWidget::setVisible(visible);
 }

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "labelview.h"
 #include "scrollbarview.h"
+#include "setupstate.h"
 #include "surfacewidget.h"
 
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Accessibility;
+class PictureMenu;
 
 // The desktop window: Qt widgets laid out from the design table, each bound to its model in
 // the window's logic `Form1`, which this window owns and drives: Form_Load before the window
@@ -28,6 +30,12 @@ public:
     SurfaceWidget& picture() { return P; }
     // The Qt timer that ticks Timer1 while its model is enabled.
     const QTimer& animationTimer() const { return timer1_; }
+
+    // The set-up the window takes when it is first shown, instead of the start.
+    void setStartSetup(const SetupState& state);
+    // The set-up the window shows now.
+    SetupState setup() const;
+    PictureMenu& pictureMenu() { return *pictureMenu_; }
 
     CheckBoxView& checkBox(std::string_view name);
     ScrollBarView& scrollBar(std::string_view name);
@@ -51,6 +59,9 @@ private:
     std::vector<LabelView*> labels_;
     QTimer timer1_;
     bool loaded_ = false;
+    SetupState startSetup_;
+    bool startSetupGiven_ = false;
+    std::unique_ptr<PictureMenu> pictureMenu_;
     // Last, so that it goes first: it watches the models and widgets above.
     std::unique_ptr<Accessibility> accessibility_;
 };

@@ -1,0 +1,53 @@
+#include "figurefile.h"
+
+#include "figureexport.h"
+#include "imagesurface.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+namespace figurefile {
+
+namespace {
+QString written(QSaveFile& file) {
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+} // namespace
+
+QImage image(const SetupState& state, int scale) {
+    ImageSurface surface(scale);
+    drawFigure(surface, state);
+    QImage picture = surface.image();
+    picture.setDotsPerMeterX(qRound(picture.dotsPerMeterX() * picture.devicePixelRatio()));
+    picture.setDotsPerMeterY(qRound(picture.dotsPerMeterY() * picture.devicePixelRatio()));
+    return picture;
+}
+
+QByteArray svg(const SetupState& state) {
+    ImageSurface measure;
+    return QByteArray::fromStdString(figureSvg(state, measure));
+}
+
+QString write(const QByteArray& contents, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return file.errorString();
+    }
+    return written(file);
+}
+
+QString write(const QImage& picture, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        return QStringLiteral("the image could not be encoded");
+    return write(png, path);
+}
+
+} // namespace figurefile

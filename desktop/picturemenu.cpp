@@ -1,0 +1,66 @@
+#include "picturemenu.h"
+
+#include "commandline.h"
+#include "figurefile.h"
+#include "layout.h"
+#include "mainwindow.h"
+#include "menutexts.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace {
+const menutexts::PictureMenu& words() {
+    return menutexts::kGerman;
+}
+} // namespace
+
+PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
+    copySetup_ = menu_.addAction(qstr(words().copySetup), this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
+    });
+    copyPicture_ = menu_.addAction(qstr(words().copyPicture), this, [this] {
+        QGuiApplication::clipboard()->setImage(window_.picture().image());
+    });
+    savePicture_ = menu_.addAction(qstr(words().savePicture), this, [this] { askAndSave(); });
+}
+
+QString PictureMenu::saveTo(const QString& path) {
+    const SetupState state = window_.setup();
+    switch (pictureFormatOf(path.toStdString())) {
+    case PictureFormat::png: {
+        // At the screen's resolution, the next whole multiple where the screen scales by parts.
+        const qreal ratio = window_.picture().image().devicePixelRatio();
+        return figurefile::write(figurefile::image(state, static_cast<int>(std::ceil(ratio))),
+                                 path);
+    }
+    case PictureFormat::svg:
+        return figurefile::write(figurefile::svg(state), path);
+    case PictureFormat::none:
+        break;
+    }
+    return QStringLiteral("the name must end in .png or .svg");
+}
+
+void PictureMenu::askAndSave() {
+    const QString png = qstr(words().pngFilter);
+    const QString svg = qstr(words().svgFilter);
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(&window_, qstr(words().saveTitle),
+                                                qstr(words().fileName) + QStringLiteral(".png"),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    if (pictureFormatOf(path.toStdString()) == PictureFormat::none)
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const QString error = saveTo(path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(&window_, qstr(words().saveTitle),
+                             qstr(words().cannotSave) + QStringLiteral("\n") + path +
+                                 QStringLiteral("\n") + error);
+    }
+}

@@ -1,0 +1,306 @@
+#include "figurefile.h"
+#include "mainwindow.h"
+#include "picturemenu.h"
+#include "setupstate.h"
+
+#include <QClipboard>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The set-up and the figure leaving the program: the window started in a set-up, the picture's
+// menu, the PNG export pixel for pixel as the window shows it, the SVG export as an independent
+// renderer draws it, and the real program exporting without a display.
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowStartsInSetup_data();
+    void windowStartsInSetup();
+    void pictureMenu();
+    void svgRenderedLikePng_data();
+    void svgRenderedLikePng();
+    void programExports_data();
+    void programExports();
+    void programRefusesBadPaths_data();
+    void programRefusesBadPaths();
+    void programSaysWhatItIgnored();
+};
+
+namespace {
+
+// What the program itself said on standard error, without the toolkit's notes.
+QString ownLines(QProcess& p) {
+    QString out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n')) {
+        if (line.startsWith(QLatin1String("kepler-animation: ")))
+            out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString program() {
+    return qEnvironmentVariable("KEPLER_ANIMATION");
+}
+
+// The program run to its end without a display: no X, no Wayland, no platform named.
+QProcess* run(const QStringList& arguments, QObject* parent) {
+    auto* process = new QProcess(parent);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    process->setProcessEnvironment(env);
+    process->start(program(), arguments);
+    return process;
+}
+
+// Share of pixels whose colour differs by more than `tolerance` in some channel.
+double differing(const QImage& a, const QImage& b, int tolerance) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance ||
+                std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance ||
+                std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
+                ++count;
+        }
+    }
+    return double(count) / (double(x.width()) * x.height());
+}
+
+} // namespace
+
+void TestExport::windowStartsInSetup_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("start") << "";
+    QTest::newRow("the lesson") << "e=0.9&M=36&planet=0&angleNu=0&planet1=0&angleM=0";
+    QTest::newRow("circle off, projection") << "e=0.3&M=200&circle=0&projection=1";
+    QTest::newRow("running") << "e=0.5&M=0.036&speed=1&run=1";
+}
+
+void TestExport::windowStartsInSetup() {
+    // The window shows the set-up it was started in, and its picture box is the PNG export of
+    // that set-up, pixel for pixel.
+    QFETCH(QString, setup);
+    const SetupState state = parseSetup(setup.toStdString()).state;
+    MainWindow window;
+    window.setStartSetup(state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.form().Check1.setValue(0); // hold the picture still
+    window.form().HScroll2.setValue(state.time);
+    QVERIFY(window.setup().eccentricity == state.eccentricity);
+    SetupState shown = window.setup();
+    shown.running = state.running;
+    QVERIFY(shown == state);
+    QCOMPARE(window.checkBox("cP1").isEnabled(), state.cKB);
+
+    const QImage exported = figurefile::image(window.setup(), 1);
+    QCOMPARE(exported.size(), window.picture().image().size());
+    QVERIFY(exported.convertToFormat(QImage::Format_RGB32) ==
+            window.picture().image().convertToFormat(QImage::Format_RGB32));
+    // Twice the pixels at scale 2, printed at the same size.
+    const QImage twice = figurefile::image(window.setup(), 2);
+    QCOMPARE(twice.size(), exported.size() * 2);
+    QCOMPARE(twice.dotsPerMeterX(), exported.dotsPerMeterX() * 2);
+}
+
+void TestExport::pictureMenu() {
+    MainWindow window;
+    window.setStartSetup(parseSetup("e=0.25&M=90&projection=1").state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PictureMenu& menu = window.pictureMenu();
+    QCOMPARE(menu.menu().actions().size(), 3);
+    QCOMPARE(menu.copySetup().text(), QStringLiteral("Einstellung kopieren"));
+    QCOMPARE(menu.copyPicture().text(), QStringLiteral("Bild kopieren"));
+    QCOMPARE(menu.savePicture().text(), QStringLiteral("Bild speichern unter …"));
+
+    menu.copySetup().trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("e=0.25&M=90&projection=1"));
+    menu.copyPicture().trigger();
+    QVERIFY(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+            window.picture().image().convertToFormat(QImage::Format_RGB32));
+
+    // Saving by the name's ending; a bad place or type says why.
+    QTemporaryDir dir;
+    QCOMPARE(menu.saveTo(dir.filePath("a.png")), QString());
+    QVERIFY(QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32) ==
+            window.picture().image().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(menu.saveTo(dir.filePath("a.SVG")), QString());
+    QFile svg(dir.filePath("a.SVG"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().startsWith("<?xml"));
+    QVERIFY(!menu.saveTo(dir.filePath("missing/a.png")).isEmpty());
+    QVERIFY(!menu.saveTo(dir.filePath("a.gif")).isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("a.gif")));
+
+    // The menu key on the focused picture, and a right click, open the menu.
+    for (int how = 0; how < 2; ++how) {
+        window.activateWindow();
+        window.picture().setFocus();
+        QTRY_VERIFY(window.picture().hasFocus());
+        if (how == 0) {
+            // What the platform makes of the menu key.
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                  window.picture().mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(&window.picture(), &key);
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                              window.picture().mapTo(&window, QPoint(50, 60)));
+        }
+        QTRY_VERIFY2(menu.menu().isVisible(), how == 0 ? "menu key" : "right click");
+        menu.menu().hide();
+    }
+}
+
+void TestExport::svgRenderedLikePng_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("start") << "";
+    QTest::newRow("everything") << "e=0.85&M=250&projection=1";
+    QTest::newRow("circle off") << "e=0.4&M=120&circle=0";
+}
+
+void TestExport::svgRenderedLikePng() {
+    // The SVG drawn by an independent renderer at the window's resolution comes out as the PNG
+    // export, but for the edges of anti-aliased lines and the glyphs' rasterising.
+    QFETCH(QString, setup);
+    const SetupState state = parseSetup(setup.toStdString()).state;
+    QTemporaryDir dir;
+    const QString svgPath = dir.filePath("figure.svg");
+    const QString rendered = dir.filePath("rendered.png");
+    QCOMPARE(figurefile::write(figurefile::svg(state), svgPath), QString());
+
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"),
+               {QStringLiteral("--dpi-x=96"), QStringLiteral("--dpi-y=96"),
+                QStringLiteral("-o"), rendered, svgPath});
+    QVERIFY2(rsvg.waitForFinished(30000), "rsvg-convert (Debian's librsvg2-bin) did not run");
+    QVERIFY2(rsvg.exitCode() == 0, rsvg.readAllStandardError().constData());
+
+    const QImage png = figurefile::image(state, 1);
+    const QImage svg(rendered);
+    QCOMPARE(svg.size(), png.size());
+    const double share = differing(svg, png, 64);
+    QVERIFY2(share < 0.01, qPrintable(QString::number(share)));
+}
+
+void TestExport::programExports_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("svg") << QStringList{"e=0.9&M=36", "--export"} << "f.svg" << QSize();
+    QTest::newRow("png") << QStringList{"--state=e=0.9", "--export"} << "f.png" << QSize(579, 494);
+    QTest::newRow("png at 3") << QStringList{"--scale=3", "--export"} << "f.png"
+                              << QSize(3 * 579, 3 * 494);
+}
+
+void TestExport::programExports() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QProcess* p = run(arguments << dir.filePath(file), this);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(ownLines(*p), QString());
+    if (size.isValid()) {
+        QCOMPARE(QImage(dir.filePath(file)).size(), size);
+        return;
+    }
+    QFile svg(dir.filePath(file));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QStringList elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            elements << xml.name().toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const char* kind : {"svg", "rect", "line", "circle", "path", "ellipse", "text"})
+        QVERIFY2(elements.contains(QLatin1String(kind)), kind);
+}
+
+void TestExport::programRefusesBadPaths_data() {
+    QTest::addColumn<QString>("where"); // below the temporary folder
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("missing folder") << "missing/f.png" << false;
+    QTest::newRow("missing folder, svg") << "missing/f.svg" << false;
+    QTest::newRow("a folder's name") << "sub.png" << false;
+    QTest::newRow("no permission") << "locked/f.png" << true;
+}
+
+void TestExport::programRefusesBadPaths() {
+    QFETCH(QString, where);
+    QFETCH(bool, readOnlyFolder);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("sub.png"));
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
+    QStringList arguments{"--export", dir.filePath(where)};
+    QString command = program();
+    if (readOnlyFolder && geteuid() == 0) {
+        // Root writes anywhere: run the program as nobody.
+        arguments.prepend(command);
+        arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments;
+        command = QStringLiteral("setpriv");
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(command, arguments);
+    QVERIFY(p.waitForFinished(30000));
+    const QString error = ownLines(p);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(error.startsWith(QStringLiteral("kepler-animation: cannot write ") + dir.filePath(where)),
+             qPrintable(error));
+    QCOMPARE(error.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFileInfo(dir.filePath(where)).isFile());
+}
+
+void TestExport::programSaysWhatItIgnored() {
+    // One line on standard error; the rest of the set-up still applies (here: to the export).
+    QTemporaryDir dir;
+    QProcess* p = run({"e=0.9&foo=1&M=400&e=abc", "--export", dir.filePath("f.svg")}, this);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitCode(), 0);
+    const QString error = ownLines(*p);
+    QCOMPARE(error, QStringLiteral("kepler-animation: ignored in the set-up: \"foo\": unknown key; "
+                                   "M=400: out of range, 360 used; e: given more than once, the "
+                                   "last one counts; e=abc: not a number\n"));
+
+    // The window too, started with a bad value: the line comes before the window.
+    QProcess window;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(env);
+    window.start(program(), {QStringLiteral("--lang=xx")});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += window.readAllStandardError())
+                                 .contains("kepler-animation: ignored in the set-up: lang=xx: "
+                                           "unknown language, de used\n"),
+                             20000);
+    window.kill();
+    window.waitForFinished();
+
+    // A mistake on the command line: a clear line, the usage, status 2.
+    QProcess* bad = run({"--scale=0", "--export", dir.filePath("f.png")}, this);
+    QVERIFY(bad->waitForFinished(30000));
+    QCOMPARE(bad->exitCode(), 2);
+    QVERIFY(ownLines(*bad).startsWith(QLatin1String("kepler-animation: --scale must be")));
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
