@@ -20,6 +20,7 @@ const menutexts::PictureMenu& words() {
 } // namespace
 
 PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
+    menu_.setAccessibleName(qstr(words().menu));
     copySetup_ = menu_.addAction(qstr(words().copySetup), this, [this] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
     });

@@ -6,6 +6,7 @@
 namespace menutexts {
 
 struct PictureMenu {
+    std::string_view menu;        // what a screen reader calls the menu
     std::string_view copySetup;   // the set-up as text, to the clipboard
     std::string_view copyPicture; // the figure as an image, to the clipboard
     std::string_view savePicture; // opens the save dialog
@@ -17,6 +18,7 @@ struct PictureMenu {
 };
 
 inline constexpr PictureMenu kGerman{
+    "Bild",
     "Einstellung kopieren",
     "Bild kopieren",
     "Bild speichern unter …",
