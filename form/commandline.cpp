@@ -76,10 +76,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (startsWith(arg, "--scale=")) {
             const std::string_view value = arg.substr(8);
             int scale = 0;
+            // Three digits at most, so that the number cannot overflow.
             bool digits = !value.empty() && value.size() <= 3;
-            for (const char c : value) {
-                digits = digits && c >= '0' && c <= '9';
-                scale = scale * 10 + (c - '0');
+            for (std::size_t k = 0; digits && k < value.size(); ++k) {
+                digits = value[k] >= '0' && value[k] <= '9';
+                scale = scale * 10 + (value[k] - '0');
             }
             if (!digits || scale < 1 || scale > kMaxScale)
                 fail(join("--scale must be a whole number from 1 to ", std::to_string(kMaxScale)));
