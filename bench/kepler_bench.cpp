@@ -1,11 +1,13 @@
 // Benchmarks of the solver, the reduction and whole redraws. Compare runs by these names.
 
 #include "design.h"
+#include "form1.h"
 #include "framevalues.h"
 #include "imagesurface.h"
 #include "kepler.h"
 #include "pi.h"
 #include "redraw.h"
+#include "setupapply.h"
 #include "targetreporter.h"
 #include "twips.h"
 
@@ -100,6 +102,25 @@ void BM_FrameHiDpi(benchmark::State& state) {
 BENCHMARK(BM_FrameTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameHiDpi)->Unit(benchmark::kMicrosecond);
+
+// Applying a whole set-up that changes every control, back and forth; the counter shows the
+// redraws it cost, which should be one.
+void BM_ApplySetup(benchmark::State& state) {
+    ImageSurface surface;
+    Form1 form(surface, ".");
+    form.Form_Load();
+    const SetupState a = parseSetup("e=0.9&M=100&speed=7&planet=0&circle=0&projection=1").state;
+    const SetupState b = parseSetup("e=0.3&M=250&speed=70&angleM=0&planet2=0").state;
+    const int before = form.redrawCount();
+    bool flip = false;
+    for (auto _ : state) {
+        applySetup(form, flip ? a : b);
+        flip = !flip;
+    }
+    state.counters["redraws_per_apply"] =
+        double(form.redrawCount() - before) / double(state.iterations());
+}
+BENCHMARK(BM_ApplySetup)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
