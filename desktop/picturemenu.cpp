@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 
 #include <cmath>
 
@@ -25,7 +26,11 @@ PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
     });
     copyPicture_ = menu_.addAction(qstr(words().copyPicture), this, [this] {
-        QGuiApplication::clipboard()->setImage(window_.picture().image());
+        // The pixels, and the vector figure for programs that take it.
+        auto* data = new QMimeData;
+        data->setImageData(window_.picture().image());
+        data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(window_.setup()));
+        QGuiApplication::clipboard()->setMimeData(data);
     });
     savePicture_ = menu_.addAction(qstr(words().savePicture), this, [this] { askAndSave(); });
 }

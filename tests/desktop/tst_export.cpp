@@ -4,6 +4,7 @@
 #include "setupstate.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -129,6 +130,8 @@ void TestExport::pictureMenu() {
     menu.copyPicture().trigger();
     QVERIFY(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
             window.picture().image().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")),
+             figurefile::svg(window.setup()));
 
     // Saving by the name's ending; a bad place or type says why.
     QTemporaryDir dir;
