@@ -18,7 +18,8 @@ View& viewNamed(const std::vector<std::unique_ptr<View>>& views, std::string_vie
 } // namespace
 
 Page::Page()
-    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator()) {
+    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator()),
+      link_(form_, P) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
     design();
@@ -105,5 +106,7 @@ void Page::show() {
     form_.Form_Load();
     form_.WindowState = 0;
     form_.Form_Resize();
+    // A link's set-up, after the start as the user would set it up by hand.
+    link_.start();
     viewNamed(bars_, "HScroll1").element().focus();
 }

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "labelview.h"
 #include "scrollbarview.h"
+#include "setuplink.h"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ private:
     std::vector<std::unique_ptr<CheckBoxView>> boxes_;
     std::vector<std::unique_ptr<LabelView>> labels_;
     std::optional<Announcer> announcer_;
+    SetupLink link_;
     int timer_ = 0;
     bool loaded_ = false;
 };

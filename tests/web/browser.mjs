@@ -25,17 +25,20 @@ after(async () => {
 });
 
 // Opens the page in a fresh context and waits for the start figure. With `clock` the page's
-// timers run only when the test advances them. Records what the page says on the console, its
+// timers run only when the test advances them; `hash` is the address's fragment ("#…"), `touch`
+// gives the browser a touch screen. Records what the page says on the console (`messages`), its
 // uncaught errors and every request it makes; `close` fails the test if there were problems.
 export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-DE',
-                             clock = false } = {}) {
+                             clock = false, hash = '', touch = false } = {}) {
     const context = await browser.newContext({
-        viewport: { width, height }, deviceScaleFactor: ratio, locale,
+        viewport: { width, height }, deviceScaleFactor: ratio, locale, hasTouch: touch,
     });
     const page = await context.newPage();
     const problems = [];
     const requests = [];
+    const messages = [];
     page.on('console', (m) => {
+        messages.push({ type: m.type(), text: m.text() });
         if (m.type() === 'error' || m.type() === 'warning')
             problems.push(`console ${m.type()}: ${m.text()}`);
     });
@@ -43,7 +46,7 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
     page.on('request', (r) => requests.push(r.url()));
     if (clock)
         await page.clock.install();
-    await page.goto(pageUrl);
+    await page.goto(pageUrl + hash);
     await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
                                null, { timeout: 10000 });
     // From here the page's time stands still but for what the test lets pass.
@@ -53,7 +56,7 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
         await context.close();
         assert.deepEqual(problems, []);
     };
-    return { page, context, problems, requests, close };
+    return { page, context, problems, requests, messages, close };
 }
 
 export function frames(page) {

@@ -1,0 +1,121 @@
+#include "setuplink.h"
+
+#include "dom.h"
+#include "figureexport.h"
+#include "menutexts.h"
+#include "setupapply.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+// The page side.
+// clang-format off
+EM_JS(void, kl_fragment, (char* out, int size), {
+    stringToUTF8(location.hash.replace(/^#/, ""), out, size);
+});
+EM_JS(void, kl_replace_fragment, (const char* fragment), {
+    var text = UTF8ToString(fragment);
+    if (location.hash.replace(/^#/, "") !== text)
+        history.replaceState(history.state, "", "#" + text);
+});
+EM_JS(void, kl_info, (const char* line), { console.info(UTF8ToString(line)); });
+EM_JS(void, kl_download, (const char* contents, const char* type, const char* fileName), {
+    var blob = new Blob([UTF8ToString(contents)], { type: UTF8ToString(type) });
+    var a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = UTF8ToString(fileName);
+    a.click();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 0);
+});
+EM_JS(void, kl_watch, (void), {
+    window.addEventListener("hashchange", function() { _kepler_link_edited(); });
+    window.addEventListener("keydown", function(e) {
+        if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "s") {
+            e.preventDefault();
+            _kepler_link_save();
+        }
+    });
+});
+// clang-format on
+
+namespace {
+SetupLink* theLink = nullptr;
+// A drag of a bar changes the set-up many times a second; browsers throttle pages that
+// replace their address that often.
+constexpr int kSettleMs = 250;
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_edited() {
+    if (theLink)
+        theLink->fragmentEdited();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_save() {
+    if (theLink)
+        theLink->saveRequested();
+}
+
+SetupLink::SetupLink(Form1& form, Surface& measure) : form_(form), measure_(measure) {
+    theLink = this;
+}
+
+SetupLink::~SetupLink() {
+    theLink = nullptr;
+}
+
+void SetupLink::start() {
+    applyFragment();
+    for (CheckBox* box : {&form_.Check1, &form_.cP, &form_.cWny, &form_.cKB, &form_.cP1,
+                          &form_.cWM, &form_.cP2, &form_.cWE, &form_.cPrj})
+        box->changed.connect([this] { changed(); });
+    for (ScrollBar* bar : {&form_.HScroll1, &form_.HScroll2, &form_.HScroll3})
+        bar->changed.connect([this] { changed(); });
+    kl_watch();
+}
+
+SetupState SetupLink::setup() const {
+    return currentSetup(form_, palette_, language_);
+}
+
+void SetupLink::applyFragment() {
+    std::string fragment(kMaxSetupLength + 2, '\0');
+    kl_fragment(fragment.data(), static_cast<int>(fragment.size()));
+    fragment.resize(fragment.find('\0'));
+    if (fragment.empty())
+        return;
+    const ParsedSetup parsed = parseSetup(fragment);
+    palette_ = parsed.state.palette;
+    language_ = parsed.state.language;
+    applying_ = true;
+    applySetup(form_, parsed.state);
+    applying_ = false;
+    if (!parsed.ignored.empty())
+        kl_info(ignoredSummary(parsed.ignored).c_str());
+}
+
+void SetupLink::fragmentEdited() {
+    applyFragment();
+}
+
+void SetupLink::changed() {
+    if (applying_ || pending_ != 0)
+        return;
+    pending_ = dom::setTimeout(kSettleMs, [this] {
+        pending_ = 0;
+        writeFragment();
+    });
+}
+
+void SetupLink::writeFragment() {
+    // The address follows a running animation only once it stops.
+    if (form_.Timer1.Enabled())
+        return;
+    kl_replace_fragment(writeSetup(setup()).c_str());
+}
+
+void SetupLink::saveRequested() {
+    const std::string name = std::string(menutexts::kGerman.fileName) + ".svg";
+    kl_download(figureSvg(setup(), measure_).c_str(), "image/svg+xml", name.c_str());
+}
