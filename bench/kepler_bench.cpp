@@ -36,7 +36,7 @@ const std::vector<ControlInput>& controlSample() {
         std::vector<ControlInput> s;
         s.reserve(100'000);
         for (int i = 0; i < 100'000; ++i)
-            s.push_back({time(rng) / 10000.0 * kPi * 2, ecc(rng) / 10000.0});
+            s.push_back({time(rng) / 10000.0 * kPi * 2, design::eccentricity(ecc(rng))});
         return s;
     }();
     return sample;
@@ -82,7 +82,7 @@ DisplayOptions startOptions() {
 void frame(benchmark::State& state, int eccentricity, int time, qreal dpr) {
     ImageSurface surface(dpr);
     OrbitState orbit;
-    orbit.e = eccentricity / 10000.0;
+    orbit.e = design::eccentricity(eccentricity);
     orbit.neueEllipse(kLabelTopCm);
     Redraw redraw(surface, orbit, ".");
     const DisplayOptions options = startOptions();

@@ -42,7 +42,7 @@ Accessibility::Accessibility(MainWindow& window)
     // The figure is made of the boxes, e and the angles.
     for (const design::Control& c : design::kControls) {
         if (c.kind == design::Kind::CheckBox)
-            form.checkBox(c.name)->changed.connect([this] { figureMayHaveChanged(); });
+            form.checkBox(c.name).changed.connect([this] { figureMayHaveChanged(); });
     }
     form.Label1.changed.connect([this] { figureMayHaveChanged(); });
     form.Label10.changed.connect([this] { figureMayHaveChanged(); });

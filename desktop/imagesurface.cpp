@@ -25,10 +25,12 @@ QPointF pixelCentre(float x, float y) {
 
 QFont makeFont(const std::string& name, float points, bool greek) {
     QFont font;
+    const QString fallback = QString::fromUtf8(design::kFallbackFont.data(),
+                                               static_cast<qsizetype>(design::kFallbackFont.size()));
     if (greek)
-        font.setFamilies({QStringLiteral("DejaVu Sans")});
+        font.setFamilies({fallback});
     else
-        font.setFamilies({QString::fromStdString(name), QStringLiteral("DejaVu Sans")});
+        font.setFamilies({QString::fromStdString(name), fallback});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(static_cast<qreal>(points));
     return font;
@@ -46,8 +48,8 @@ QImage makeCanvas(qreal dpr) {
 }
 } // namespace
 
-const int ImageSurface::kWidth = twips::toPixels(design::control("P").width);
-const int ImageSurface::kHeight = twips::toPixels(design::control("P").height);
+const int ImageSurface::kWidth = design::pictureSize().width;
+const int ImageSurface::kHeight = design::pictureSize().height;
 
 ImageSurface::ImageSurface(qreal devicePixelRatio) {
     setDevicePixelRatio(devicePixelRatio);

@@ -23,7 +23,7 @@
 // coordinate x lies in the pixel round(x * px/cm), so a horizontal or vertical one-pixel line at a
 // whole pixel covers exactly one row or column. The image is made at a
 // device pixel ratio, lines are one logical pixel wide and anti-aliased. Font sizes are in points
-// of 96/72 logical pixels whatever the platform's DPI. "Verdana" falls back to DejaVu Sans;
+// of 96/72 logical pixels whatever the platform's DPI. "Verdana" falls back as the window's fonts do;
 // "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
 //
 // One painter stays open from the first drawing operation until Refresh, which ends it and calls

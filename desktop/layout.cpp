@@ -4,17 +4,15 @@
 
 #include <QWidget>
 
-#include <cmath>
-
 QRect pixelRect(const design::Control& c) {
     return {twips::toPixels(c.left), twips::toPixels(c.top), twips::toPixels(c.width),
             twips::toPixels(c.height)};
 }
 
 QFont fontFor(const design::Font& f) {
-    QFont font(QStringList{qstr(f.name), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringList{qstr(f.name), qstr(design::kFallbackFont)});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(f.points * 96 / 72)));
+    font.setPixelSize(design::pixelSize(f));
     return font;
 }
 

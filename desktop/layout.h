@@ -9,7 +9,7 @@
 // The design table in Qt's terms: logical pixels at 96 per inch, fonts in pixels so that the
 // layout does not depend on the screen's DPI setting.
 QRect pixelRect(const design::Control& control);
-// Verdana where installed, else the close DejaVu Sans.
+// The design's font where installed, else the fallback.
 QFont fontFor(const design::Font& font);
 QString qstr(std::string_view utf8);
 

@@ -1,6 +1,8 @@
+#include "appid.h"
 #include "commandline.h"
 #include "figurefile.h"
 #include "join.h"
+#include "layout.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -92,7 +94,7 @@ int main(int argc, char* argv[]) {
         return exportFigure(line, setup.state);
 
     // Lets Wayland desktops match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kepleranimation"));
+    QGuiApplication::setDesktopFileName(qstr(design::kAppId));
     MainWindow window;
     window.setStartSetup(setup.state);
     window.show();

@@ -7,25 +7,15 @@
 #include "picturemenu.h"
 #include "setupapply.h"
 #include "twips.h"
+#include "viewnamed.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace {
 std::string userDecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
-}
-
-template <typename View> View& viewNamed(const std::vector<View*>& views, std::string_view name) {
-    for (View* view : views) {
-        if (view->model().design().name == name)
-            return *view;
-    }
-    std::abort(); // only the design's names are asked for
 }
 } // namespace
 
@@ -71,7 +61,7 @@ void MainWindow::design() {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(w.background));
     colours.setColor(QPalette::WindowText, QColor::fromRgb(w.foreground));
-    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(w.greyed));
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(fontFor(w.font));
@@ -82,13 +72,13 @@ void MainWindow::design() {
         QWidget* widget = nullptr;
         switch (c.kind) {
         case design::Kind::ScrollBar:
-            widget = bars_.emplace_back(new ScrollBarView(*form_.scrollBar(c.name), this));
+            widget = bars_.emplace_back(new ScrollBarView(form_.scrollBar(c.name), this));
             break;
         case design::Kind::CheckBox:
-            widget = boxes_.emplace_back(new CheckBoxView(*form_.checkBox(c.name), this));
+            widget = boxes_.emplace_back(new CheckBoxView(form_.checkBox(c.name), this));
             break;
         case design::Kind::Label:
-            widget = labels_.emplace_back(new LabelView(*form_.label(c.name), this));
+            widget = labels_.emplace_back(new LabelView(form_.label(c.name), this));
             break;
         case design::Kind::PictureBox:
             applyDesign(P, c);
@@ -137,15 +127,15 @@ void MainWindow::bindTimer() {
 }
 
 CheckBoxView& MainWindow::checkBox(std::string_view name) {
-    return viewNamed(boxes_, name);
+    return design::viewNamed(boxes_, name);
 }
 
 ScrollBarView& MainWindow::scrollBar(std::string_view name) {
-    return viewNamed(bars_, name);
+    return design::viewNamed(bars_, name);
 }
 
 LabelView& MainWindow::label(std::string_view name) {
-    return viewNamed(labels_, name);
+    return design::viewNamed(labels_, name);
 }
 
 void MainWindow::setVisible(bool visible) {

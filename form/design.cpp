@@ -1,79 +1,99 @@
 #include "design.h"
 
 #include "palette.h"
+#include "twips.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace design {
 
 namespace {
-constexpr Font kWindowFont{"Verdana", 9.75};
 constexpr Font kTextFont{"Verdana", 9};
 constexpr Font kOptionFont{"Verdana", 8.25};
-
-constexpr Control bar(std::string_view name, int left, int top, int width, int height, int tab,
-                      int value, int min, int max, int small, int large,
-                      std::string_view accessibleName) {
-    return {name, Kind::ScrollBar, {}, left, top, width, height, kWindowFont, tab, value,
-            min,  max,            small, large, true, false, false, false, 0, accessibleName};
-}
-
-constexpr Control label(std::string_view name, std::string_view caption, int left, int top,
-                        int width, int height, Font font, int tab, bool autoSize,
-                        bool wordWrap = false, bool centred = false) {
-    return {name, Kind::Label, caption, left, top,    width,   height, font, tab, 0,
-            0,    0,           0,       0,    true, autoSize, wordWrap, centred, 0, {}};
-}
-
-constexpr Control box(std::string_view name, std::string_view caption, int left, int top,
-                      int width, int height, Font font, int tab, int value,
-                      std::string_view accessibleName = {}) {
-    return {name, Kind::CheckBox, caption, left,  top,   width, height, font, tab, value,
-            0,    1,              0,       0,     true,  false, false,  false, 0, accessibleName};
-}
 } // namespace
 
-constexpr Window kWindow{"Animation zur Keplerschen Gleichung", 11625, 9210, palette::kBackground,
-                     rgb(255, 255, 255), kWindowFont};
+constexpr Window kWindow{.title = "Animation zur Keplerschen Gleichung",
+                         .width = 11625,
+                         .height = 9210,
+                         .background = palette::kBackground,
+                         .foreground = rgb(255, 255, 255),
+                         .greyed = rgb(150, 150, 150),
+                         .font = kWindowFont};
 
 constexpr std::array<Control, 25> kControls = {{
-    bar("HScroll1", 2310, 7875, 8475, 240, 0, 0, 0, 9999, 1, 100, "num. Exzentrizität"),
+    {.name = "HScroll1", .kind = Kind::ScrollBar, .left = 2310, .top = 7875, .width = 8475,
+     .height = 240, .tabIndex = 0, .min = 0, .max = 9999, .smallChange = 1, .largeChange = 100,
+     .enabled = true, .accessibleName = "num. Exzentrizität"},
     // Its top edge sizes the figure.
-    label("Label1", "e = 0", 2325, 7530, 525, 240, kWindowFont, 1, true),
-    bar("HScroll2", 2310, 8175, 8475, 240, 2, 0, 0, 10000, 1, 100, "Zeitpunkt"),
-    box("Check1", "Animation", 2355, 8670, 1515, 285, kWindowFont, 3, 0),
-    bar("HScroll3", 6105, 8685, 2625, 255, 4, 100, 1, 250, 1, 1, "Geschwindigkeit"),
-    label("Label2", "num. Exzentrizität:", 225, 7875, 1875, 240, kWindowFont, 5, true),
-    label("Label3", "Zeitpunkt:", 1065, 8160, 1035, 240, kWindowFont, 6, true),
-    label("Label4", "Geschwindigkeit:", 4260, 8685, 1665, 240, kWindowFont, 7, true),
-    box("cKB", "Kreisbahn", 9150, 5595, 1260, 285, kOptionFont, 8, 1),
-    box("cP1", "virt. Planet 1", 9375, 5895, 1440, 285, kOptionFont, 9, 1),
-    box("cP2", "virt. Planet 2", 9375, 6615, 1425, 285, kOptionFont, 10, 1),
-    box("cWM", "Winkel M", 9585, 6165, 1125, 285, kOptionFont, 11, 1),
-    box("cWE", "Winkel E", 9600, 6870, 1095, 285, kOptionFont, 12, 1),
+    {.name = "Label1", .caption = "e = 0", .left = 2325, .top = 7530, .width = 525, .height = 240,
+     .tabIndex = 1, .enabled = true, .autoSize = true},
+    {.name = "HScroll2", .kind = Kind::ScrollBar, .left = 2310, .top = 8175, .width = 8475,
+     .height = 240, .tabIndex = 2, .min = 0, .max = 10000, .smallChange = 1, .largeChange = 100,
+     .enabled = true, .accessibleName = "Zeitpunkt"},
+    {.name = "Check1", .kind = Kind::CheckBox, .caption = "Animation", .left = 2355, .top = 8670,
+     .width = 1515, .height = 285, .tabIndex = 3, .value = 0, .min = 0, .max = 1,
+     .enabled = true},
+    {.name = "HScroll3", .kind = Kind::ScrollBar, .left = 6105, .top = 8685, .width = 2625,
+     .height = 255, .tabIndex = 4, .value = 100, .min = 1, .max = 250, .smallChange = 1,
+     .largeChange = 1, .enabled = true, .accessibleName = "Geschwindigkeit"},
+    {.name = "Label2", .caption = "num. Exzentrizität:", .left = 225, .top = 7875, .width = 1875,
+     .height = 240, .tabIndex = 5, .enabled = true, .autoSize = true},
+    {.name = "Label3", .caption = "Zeitpunkt:", .left = 1065, .top = 8160, .width = 1035,
+     .height = 240, .tabIndex = 6, .enabled = true, .autoSize = true},
+    {.name = "Label4", .caption = "Geschwindigkeit:", .left = 4260, .top = 8685, .width = 1665,
+     .height = 240, .tabIndex = 7, .enabled = true, .autoSize = true},
+    {.name = "cKB", .kind = Kind::CheckBox, .caption = "Kreisbahn", .left = 9150, .top = 5595,
+     .width = 1260, .height = 285, .font = kOptionFont, .tabIndex = 8, .value = 1, .min = 0,
+     .max = 1, .enabled = true},
+    {.name = "cP1", .kind = Kind::CheckBox, .caption = "virt. Planet 1", .left = 9375,
+     .top = 5895, .width = 1440, .height = 285, .font = kOptionFont, .tabIndex = 9, .value = 1,
+     .min = 0, .max = 1, .enabled = true},
+    {.name = "cP2", .kind = Kind::CheckBox, .caption = "virt. Planet 2", .left = 9375,
+     .top = 6615, .width = 1425, .height = 285, .font = kOptionFont, .tabIndex = 10, .value = 1,
+     .min = 0, .max = 1, .enabled = true},
+    {.name = "cWM", .kind = Kind::CheckBox, .caption = "Winkel M", .left = 9585, .top = 6165,
+     .width = 1125, .height = 285, .font = kOptionFont, .tabIndex = 11, .value = 1, .min = 0,
+     .max = 1, .enabled = true},
+    {.name = "cWE", .kind = Kind::CheckBox, .caption = "Winkel E", .left = 9600, .top = 6870,
+     .width = 1095, .height = 285, .font = kOptionFont, .tabIndex = 12, .value = 1, .min = 0,
+     .max = 1, .enabled = true},
     // Its caption and Label5 beside it read as "Winkel ν".
-    box("cWny", "Winkel", 9390, 5235, 885, 285, kOptionFont, 13, 1, "Winkel ν"),
-    label("Label5", "ν", 10320, 5265, 90, 195, kOptionFont, 14, true),
-    label("Label6", "Anzeigen:", 8790, 4590, 975, 240, kWindowFont, 15, true),
-    {"P", Kind::PictureBox, {}, 45, 30, 8685, 7410, kWindowFont, 16, 0, 0, 0, 0, 0, true, false,
-     false, false, 0, "Umlaufbahn"},
-    label("Label7",
-          "Der Winkel M nimmt proportional zur Zeit zu, d.h. der graue Planet bewegt sich "
-          "gleichmäßig.",
-          8730, 120, 2625, 840, kTextFont, 17, true, true),
-    label("Label8",
-          "Der Winkel E ist die Lösung der Keplerschen Gleichung  E = M + e · sin(E).", 8730,
-          1245, 2580, 1095, kTextFont, 18, false, true),
-    label("Label9",
-          "Die Position des echten Planeten ergibt sich aus der senkrechten Projektion des "
-          "hellblauen Planeten auf die Ellipse.",
-          8730, 2130, 2655, 1395, kTextFont, 19, false, true),
-    label("Label10", "", 8730, 3540, 1395, 615, kTextFont, 20, false, true, true),
-    label("Label11", "Lehrmittel Astronomie", 9525, 8970, 2055, 195, kOptionFont, 21, true),
-    box("cP", "Planet", 9165, 4935, 885, 285, kOptionFont, 22, 1),
-    box("cPrj", "Projektion", 9375, 7230, 1350, 285, kOptionFont, 23, 0),
-    {"Timer1", Kind::Timer, {}, 0, 0, 0, 0, kWindowFont, -1, 0, 0, 0, 0, 0, false, false, false,
-     false, 25, {}},
+    {.name = "cWny", .kind = Kind::CheckBox, .caption = "Winkel", .left = 9390, .top = 5235,
+     .width = 885, .height = 285, .font = kOptionFont, .tabIndex = 13, .value = 1, .min = 0,
+     .max = 1, .enabled = true, .accessibleName = "Winkel ν"},
+    {.name = "Label5", .caption = "ν", .left = 10320, .top = 5265, .width = 90, .height = 195,
+     .font = kOptionFont, .tabIndex = 14, .enabled = true, .autoSize = true},
+    {.name = "Label6", .caption = "Anzeigen:", .left = 8790, .top = 4590, .width = 975,
+     .height = 240, .tabIndex = 15, .enabled = true, .autoSize = true},
+    {.name = "P", .kind = Kind::PictureBox, .left = 45, .top = 30, .width = 8685, .height = 7410,
+     .tabIndex = 16, .enabled = true, .accessibleName = "Umlaufbahn"},
+    {.name = "Label7",
+     .caption = "Der Winkel M nimmt proportional zur Zeit zu, d.h. der graue Planet bewegt sich "
+                "gleichmäßig.",
+     .left = 8730, .top = 120, .width = 2625, .height = 840, .font = kTextFont, .tabIndex = 17,
+     .enabled = true, .autoSize = true, .wordWrap = true},
+    {.name = "Label8",
+     .caption = "Der Winkel E ist die Lösung der Keplerschen Gleichung  E = M + e · sin(E).",
+     .left = 8730, .top = 1245, .width = 2580, .height = 1095, .font = kTextFont, .tabIndex = 18,
+     .enabled = true, .wordWrap = true},
+    {.name = "Label9",
+     .caption = "Die Position des echten Planeten ergibt sich aus der senkrechten Projektion des "
+                "hellblauen Planeten auf die Ellipse.",
+     .left = 8730, .top = 2130, .width = 2655, .height = 1395, .font = kTextFont, .tabIndex = 19,
+     .enabled = true, .wordWrap = true},
+    {.name = "Label10", .left = 8730, .top = 3540, .width = 1395, .height = 615,
+     .font = kTextFont, .tabIndex = 20, .enabled = true, .wordWrap = true, .centred = true},
+    {.name = "Label11", .caption = "Lehrmittel Astronomie", .left = 9525, .top = 8970,
+     .width = 2055, .height = 195, .font = kOptionFont, .tabIndex = 21, .enabled = true,
+     .autoSize = true},
+    {.name = "cP", .kind = Kind::CheckBox, .caption = "Planet", .left = 9165, .top = 4935,
+     .width = 885, .height = 285, .font = kOptionFont, .tabIndex = 22, .value = 1, .min = 0,
+     .max = 1, .enabled = true},
+    {.name = "cPrj", .kind = Kind::CheckBox, .caption = "Projektion", .left = 9375, .top = 7230,
+     .width = 1350, .height = 285, .font = kOptionFont, .tabIndex = 23, .value = 0, .min = 0,
+     .max = 1, .enabled = true},
+    {.name = "Timer1", .kind = Kind::Timer, .tabIndex = -1, .interval = 25},
 }};
 
 const Control& control(std::string_view name) {
@@ -86,6 +106,19 @@ const Control& control(std::string_view name) {
 
 bool takesFocus(const Control& c) {
     return c.kind == Kind::ScrollBar || c.kind == Kind::CheckBox || c.kind == Kind::PictureBox;
+}
+
+int pixelSize(const Font& font) {
+    return static_cast<int>(std::lround(font.points * 96 / 72));
+}
+
+Size pictureSize() {
+    const Control& p = control("P");
+    return {twips::toPixels(p.width), twips::toPixels(p.height)};
+}
+
+double eccentricity(int position) {
+    return static_cast<double>(position) / (static_cast<double>(control("HScroll1").max) + 1);
 }
 
 } // namespace design

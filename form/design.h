@@ -13,26 +13,33 @@ namespace design {
 enum class Kind { ScrollBar, Label, CheckBox, PictureBox, Timer };
 
 struct Font {
-    std::string_view name; // "Verdana"; where it is missing, a sans-serif with Greek letters
-    double points;
+    std::string_view name = {}; // "Verdana"; where it is missing, kFallbackFont
+    double points = 0;
 };
 
+// Stands in where a design font is missing: close to Verdana in its metrics, and it has the
+// Greek letters of the figure's marks.
+inline constexpr std::string_view kFallbackFont = "DejaVu Sans";
+
+inline constexpr Font kWindowFont{"Verdana", 9.75};
+
+// Every field has a default, so that a row names only what sets the control apart.
 struct Control {
-    std::string_view name;
-    Kind kind;
-    std::string_view caption; // UTF-8; empty for controls without one
-    int left, top, width, height; // twips from the client area's top-left corner
-    Font font;
-    int tabIndex;   // the design's tab index; labels and the timer take no focus
-    int value;      // scroll bar position, check box 0/1
-    int min, max;   // scroll bars
-    int smallChange, largeChange;
-    bool enabled;
-    bool autoSize;  // labels: take the size of the text, keeping left and top
-    bool wordWrap;  // labels: break at blanks within the width; with auto size grow downwards
-    bool centred;   // labels: lines centred
-    int interval;   // timer, milliseconds
-    std::string_view accessibleName; // what a screen reader calls it, where not its caption
+    std::string_view name = {};
+    Kind kind = Kind::Label;
+    std::string_view caption = {}; // UTF-8; empty for controls without one
+    int left = 0, top = 0, width = 0, height = 0; // twips from the client area's top-left corner
+    Font font = kWindowFont;
+    int tabIndex = 0;   // the design's tab index; labels and the timer take no focus
+    int value = 0;      // scroll bar position, check box 0/1
+    int min = 0, max = 0; // scroll bars
+    int smallChange = 0, largeChange = 0;
+    bool enabled = false;
+    bool autoSize = false; // labels: take the size of the text, keeping left and top
+    bool wordWrap = false; // labels: break at blanks within the width; with auto size grow downwards
+    bool centred = false;  // labels: lines centred
+    int interval = 0;      // timer, milliseconds
+    std::string_view accessibleName = {}; // what a screen reader calls it, where not its caption
 };
 
 struct Window {
@@ -40,6 +47,7 @@ struct Window {
     int width, height; // client area, twips
     Rgb background;
     Rgb foreground;    // labels and check boxes
+    Rgb greyed;        // the text of a disabled check box
     Font font;
 };
 
@@ -53,5 +61,19 @@ const Control& control(std::string_view name);
 
 // Which control takes focus: scroll bars, check boxes and the picture box.
 bool takesFocus(const Control& control);
+
+// A design font's size in whole pixels at 96 per inch, the same on every screen and in both
+// front ends.
+int pixelSize(const Font& font);
+
+struct Size {
+    int width, height;
+};
+// The picture box in logical pixels: the size every drawing surface is made at.
+Size pictureSize();
+
+// The eccentricity the e bar's position stands for: its steps divide 0 .. 1 so that the
+// largest position stays below 1.
+double eccentricity(int position);
 
 } // namespace design

@@ -3,6 +3,7 @@
 #include "numbertext.h"
 #include "setupstate.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -22,6 +23,9 @@ Form1::Form1(Surface& P_, std::string separator)
       cWny(d("cWny")), Label5(d("Label5")), Label6(d("Label6")), P(P_), Label7(d("Label7")),
       Label8(d("Label8")), Label9(d("Label9")), Label10(d("Label10")), Label11(d("Label11")),
       cP(d("cP")), cPrj(d("cPrj")), Timer1(d("Timer1")),
+      models_{&HScroll1, &Label1, &HScroll2, &Check1, &HScroll3, &Label2, &Label3, &Label4,
+              &cKB,      &cP1,    &cP2,      &cWM,    &cWE,      &cWny,   &Label5, &Label6,
+              &Label7,   &Label8, &Label9,   &Label10, &Label11, &cP,     &cPrj,   &Timer1},
       decimalSeparator_(std::move(separator)),
       redraw(P_, orbitState, decimalSeparator_) {
     cP.Click = [this] { cP_Click(); };
@@ -142,8 +146,7 @@ void Form1::Check1_Click() {
 
 void Form1::HScroll1_Change() {
     entered("HScroll1_Change");
-    orbitState.e =
-        static_cast<double>(HScroll1.Value()) / (static_cast<double>(HScroll1.Max()) + 1);
+    orbitState.e = design::eccentricity(HScroll1.Value());
     Label1.setCaption("e = " + generalNumber(orbitState.e, decimalSeparator_));
     neueEllipse();
     zeichnen();
@@ -181,27 +184,22 @@ void Form1::Timer1_Timer() {
     HScroll2.setValue((v + s) % m);
 }
 
-CheckBox* Form1::checkBox(std::string_view name) {
-    for (CheckBox* box : {&Check1, &cKB, &cP1, &cP2, &cWM, &cWE, &cWny, &cP, &cPrj}) {
-        if (box->design().name == name)
-            return box;
+template <typename T> T& Form1::model(std::string_view name) {
+    for (const Model& m : models_) {
+        if (T* const* found = std::get_if<T*>(&m); found && (*found)->design().name == name)
+            return **found;
     }
-    return nullptr;
+    std::abort();
 }
 
-ScrollBar* Form1::scrollBar(std::string_view name) {
-    for (ScrollBar* bar : {&HScroll1, &HScroll2, &HScroll3}) {
-        if (bar->design().name == name)
-            return bar;
-    }
-    return nullptr;
+CheckBox& Form1::checkBox(std::string_view name) {
+    return model<CheckBox>(name);
 }
 
-Label* Form1::label(std::string_view name) {
-    for (Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
-                     &Label9, &Label10, &Label11}) {
-        if (l->design().name == name)
-            return l;
-    }
-    return nullptr;
+ScrollBar& Form1::scrollBar(std::string_view name) {
+    return model<ScrollBar>(name);
+}
+
+Label& Form1::label(std::string_view name) {
+    return model<Label>(name);
 }

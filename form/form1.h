@@ -8,9 +8,11 @@
 #include "surface.h"
 #include "timer.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // The program's one window as logic: its controls as models, the orbit state, the redraw and
 // the handlers. A front end draws the surface `P`, shows the models and forwards what the user
@@ -79,13 +81,20 @@ public:
     Timer Timer1;
 
     // The models by their design names, for front ends that lay themselves out from the
-    // design table; nullptr for another name or kind.
-    CheckBox* checkBox(std::string_view name);
-    ScrollBar* scrollBar(std::string_view name);
-    Label* label(std::string_view name);
+    // design table. A name the design does not have, or one of another kind, is a programming
+    // error and ends the program, as design::control does.
+    CheckBox& checkBox(std::string_view name);
+    ScrollBar& scrollBar(std::string_view name);
+    Label& label(std::string_view name);
 
 private:
+    using Model = std::variant<ScrollBar*, Label*, CheckBox*, Timer*>;
+    template <typename T> T& model(std::string_view name);
+
     void entered(std::string_view handler);
+
+    // Every control's model, each found by the name in the design row it holds.
+    const std::array<Model, 24> models_;
 
     OrbitState orbitState;
     const std::string decimalSeparator_;

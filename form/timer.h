@@ -13,6 +13,7 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
+    const design::Control& design() const { return design_; }
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     int Interval() const { return design_.interval; }

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kEMax = 9999;  // eccentricity control: 0 .. 9999, e = value / (max + 1)
-constexpr int kTMax = 10000; // time control: 0 .. 10000
+const int kEMax = design::control("HScroll1").max;
+const int kTMax = design::control("HScroll2").max;
 
 struct Where {
     int k = -1, v = -1;
@@ -68,7 +68,7 @@ void sweep(int firstK, int stride, int threadStride, bool compareLiteral, Result
     Result r;
     for (int k = firstK; k <= kEMax; k += stride * threadStride) {
         OrbitState o;
-        o.e = static_cast<double>(k) / (static_cast<double>(kEMax) + 1);
+        o.e = design::eccentricity(k);
         o.neueEllipse(kLabelTop);
         for (int v = 0; v <= kTMax; ++v) {
             KeplerTrace t;

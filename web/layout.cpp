@@ -2,8 +2,6 @@
 
 #include "twips.h"
 
-#include <cmath>
-
 namespace layout {
 
 std::string px(int pixels) {
@@ -16,9 +14,12 @@ std::string cssColour(Rgb c) {
 }
 
 std::string cssFont(const design::Font& f) {
-    // Whole pixels, as the desktop sizes its fonts.
-    const long size = std::lround(f.points * 96 / 72);
-    return std::to_string(size) + "px " + std::string(f.name) + ", 'DejaVu Sans', sans-serif";
+    return px(design::pixelSize(f)) + " " + cssFamily(f.name);
+}
+
+std::string cssFamily(std::string_view name) {
+    // Any sans-serif is better than the browser's serif default.
+    return std::string(name) + ", '" + std::string(design::kFallbackFont) + "', sans-serif";
 }
 
 void place(dom::Element element, const design::Control& c, bool sized) {

@@ -11,8 +11,9 @@ namespace layout {
 
 std::string px(int pixels);
 std::string cssColour(Rgb colour);
-// Verdana, else DejaVu Sans, else any sans-serif; points at 96/72 CSS pixels.
+// The design's font, else the fallback, else any sans-serif; in whole CSS pixels.
 std::string cssFont(const design::Font& font);
+std::string cssFamily(std::string_view name);
 
 // Gives the element the control's id, place and font. With `sized` false only the top-left
 // corner is set and the element takes the size of its content.

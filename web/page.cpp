@@ -3,19 +3,9 @@
 #include "layout.h"
 #include "spokentext.h"
 #include "twips.h"
+#include "viewnamed.h"
 
-#include <cstdlib>
-
-namespace {
-template <typename View>
-View& viewNamed(const std::vector<std::unique_ptr<View>>& views, std::string_view name) {
-    for (const auto& view : views) {
-        if (view->model().design().name == name)
-            return *view;
-    }
-    std::abort(); // only the design's names are asked for
-}
-} // namespace
+using design::viewNamed;
 
 Page::Page()
     : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator()),
@@ -37,19 +27,20 @@ void Page::design() {
     window_.style("background", layout::cssColour(w.background));
     window_.style("color", layout::cssColour(w.foreground));
     window_.style("font", layout::cssFont(w.font));
+    window_.style("--greyed", layout::cssColour(w.greyed));
 
     // Elements in the design's order, which is the tab order.
     const dom::Element canvas = dom::Element::byId("P");
     for (const design::Control& c : design::kControls) {
         switch (c.kind) {
         case design::Kind::ScrollBar:
-            bars_.push_back(std::make_unique<ScrollBarView>(*form_.scrollBar(c.name), window_));
+            bars_.push_back(std::make_unique<ScrollBarView>(form_.scrollBar(c.name), window_));
             break;
         case design::Kind::CheckBox:
-            boxes_.push_back(std::make_unique<CheckBoxView>(*form_.checkBox(c.name), window_));
+            boxes_.push_back(std::make_unique<CheckBoxView>(form_.checkBox(c.name), window_));
             break;
         case design::Kind::Label:
-            labels_.push_back(std::make_unique<LabelView>(*form_.label(c.name), window_));
+            labels_.push_back(std::make_unique<LabelView>(form_.label(c.name), window_));
             break;
         case design::Kind::PictureBox:
             window_.append(canvas);

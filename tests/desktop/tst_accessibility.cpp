@@ -175,10 +175,10 @@ void TestAccessibility::figureDescribedAsShown() {
     const std::string control = what.toStdString();
     if (what == "resize")
         form.Form_Resize();
-    else if (form.checkBox(control))
+    else if (design::control(control).kind == design::Kind::CheckBox)
         doAction(window.checkBox(control), QAccessibleActionInterface::toggleAction());
     else
-        form.scrollBar(control)->key(ScrollBar::Key::Right);
+        form.scrollBar(control).key(ScrollBar::Key::Right);
     QCOMPARE(description(figure), QString::fromStdString(spoken::figure(form)));
     QCOMPARE(description(figure) != before, changes);
 }

@@ -6,9 +6,13 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The window's behaviour without a display: handlers, cascades and redraw counts, interlocks,
 // the timer, the scroll bars' keys and drags, DoEvents nesting, start-up.
@@ -20,6 +24,10 @@ private slots:
     void startUp();
     void designTable();
     void focusOrder();
+    void everyRowHasItsModel();
+    void namesOutsideTheDesignEndTheProgram_data();
+    void namesOutsideTheDesignEndTheProgram();
+    void designFacts();
 
     void cascade_data();
     void cascade();
@@ -70,10 +78,7 @@ struct Fixture {
 };
 
 CheckBox& boxNamed(Form1& form, const QString& name) {
-    CheckBox* box = form.checkBox(name.toStdString());
-    if (!box)
-        qFatal("no check box %s", qPrintable(name));
-    return *box;
+    return form.checkBox(name.toStdString());
 }
 
 QString caption(const Label& label) {
@@ -178,6 +183,93 @@ void TestForm1::focusOrder() {
     }
     QCOMPARE(order, (QStringList{"HScroll1", "HScroll2", "Check1", "HScroll3", "cKB", "cP1",
                                  "cP2", "cWM", "cWE", "cWny", "P", "cP", "cPrj"}));
+}
+
+// Both front ends build their views by walking the design and asking for each row's model.
+void TestForm1::everyRowHasItsModel() {
+    NullSurface surface;
+    Form1 form(surface, ".");
+    int found = 0;
+    for (const design::Control& c : design::kControls) {
+        const void* model = nullptr;
+        switch (c.kind) {
+        case design::Kind::ScrollBar:
+            model = &form.scrollBar(c.name).design();
+            break;
+        case design::Kind::CheckBox:
+            model = &form.checkBox(c.name).design();
+            break;
+        case design::Kind::Label:
+            model = &form.label(c.name).design();
+            break;
+        case design::Kind::Timer:
+            model = &form.Timer1.design();
+            break;
+        case design::Kind::PictureBox:
+            QCOMPARE(&form.P, static_cast<Surface*>(&surface));
+            model = &c;
+            break;
+        }
+        // The model holds this very row, not a copy or another control's.
+        QVERIFY2(model == &c, c.name.data());
+        ++found;
+    }
+    QCOMPARE(found, 25);
+}
+
+void TestForm1::namesOutsideTheDesignEndTheProgram_data() {
+    QTest::addColumn<QString>("asked"); // which lookup
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unknown name") << "checkBox" << "cX";
+    QTest::newRow("empty name") << "label" << "";
+    QTest::newRow("case differs") << "checkBox" << "ckb";
+    QTest::newRow("label as a box") << "checkBox" << "Label1";
+    QTest::newRow("box as a bar") << "scrollBar" << "cKB";
+    QTest::newRow("bar as a label") << "label" << "HScroll1";
+    QTest::newRow("picture box") << "label" << "P";
+    QTest::newRow("timer") << "scrollBar" << "Timer1";
+}
+
+// A front end that asks for a control the design does not have must not go on with a null
+// model: the program ends at once, as it does for an unknown design row.
+void TestForm1::namesOutsideTheDesignEndTheProgram() {
+    QFETCH(QString, asked);
+    QFETCH(QString, name);
+    const std::string n = name.toStdString();
+    NullSurface surface;
+    Form1 form(surface, ".");
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (asked == "checkBox")
+            form.checkBox(n);
+        else if (asked == "scrollBar")
+            form.scrollBar(n);
+        else
+            form.label(n);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+}
+
+// What both front ends read from the design instead of stating it themselves.
+void TestForm1::designFacts() {
+    // Window, text and option fonts in whole pixels, as the window shows them.
+    QCOMPARE(design::pixelSize(design::kWindow.font), 13);
+    QCOMPARE(design::pixelSize(design::control("Label7").font), 12);
+    QCOMPARE(design::pixelSize(design::control("cKB").font), 11);
+    QCOMPARE(design::pictureSize().width, 579);
+    QCOMPARE(design::pictureSize().height, 494);
+    QVERIFY(design::kWindow.greyed != design::kWindow.foreground);
+    QVERIFY(design::kWindow.greyed != design::kWindow.background);
+    // The e bar's ends and start, to the bit as the orbit tests compute them.
+    QCOMPARE(design::eccentricity(0), 0.0);
+    QCOMPARE(design::eccentricity(6000), 6000 / 10000.0);
+    QCOMPARE(design::eccentricity(9999), 9999 / 10000.0);
+    QVERIFY(design::eccentricity(design::control("HScroll1").max) < 1);
 }
 
 void TestForm1::cascade_data() {
@@ -441,7 +533,7 @@ void TestForm1::keys() {
     QFETCH(QStringList, handlers);
     Fixture f;
     f.start();
-    ScrollBar& target = *f.form.scrollBar(bar.toStdString());
+    ScrollBar& target = f.form.scrollBar(bar.toStdString());
     QVERIFY(target.key(ScrollBar::Key(key)));
     QCOMPARE(target.Value(), expected);
     QCOMPARE(f.log, handlers);
@@ -461,7 +553,7 @@ void TestForm1::thumbDrag() {
     QFETCH(QString, change);
     Fixture f;
     f.start();
-    ScrollBar& target = *f.form.scrollBar(bar.toStdString());
+    ScrollBar& target = f.form.scrollBar(bar.toStdString());
     QStringList labels;
     QStringList readouts;
     f.form.redrawn = [&] {

@@ -84,7 +84,7 @@ void TestSpokenText::figureFollowsBoxes() {
     Form1 form(surface, ",");
     form.Form_Load();
     for (const QString& name : unchecked)
-        form.checkBox(name.toStdString())->setValue(0);
+        form.checkBox(name.toStdString()).setValue(0);
     QCOMPARE(q(spoken::figure(form)), figure);
 }
 

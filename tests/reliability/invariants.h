@@ -28,7 +28,7 @@ inline QString text(std::string_view utf8) {
 inline QString brokenView(MainWindow& window) {
     Form1& form = window.form();
     for (const char* name : kBoxes) {
-        const CheckBox& model = *form.checkBox(name);
+        const CheckBox& model = form.checkBox(name);
         CheckBoxView& view = window.checkBox(name);
         if (&view.model() != &model)
             return QStringLiteral("the %1 widget shows another model").arg(name);
@@ -43,7 +43,7 @@ inline QString brokenView(MainWindow& window) {
                      model.Enabled() ? "enabled" : "disabled");
     }
     for (const char* name : kBars) {
-        const ScrollBar& model = *form.scrollBar(name);
+        const ScrollBar& model = form.scrollBar(name);
         ScrollBarView& view = window.scrollBar(name);
         if (&view.model() != &model)
             return QStringLiteral("the %1 widget shows another model").arg(name);
@@ -66,7 +66,7 @@ inline QString brokenView(MainWindow& window) {
                 .arg(view.pageStep());
     }
     for (const char* name : kLabels) {
-        const Label& model = *form.label(name);
+        const Label& model = form.label(name);
         LabelView& view = window.label(name);
         if (&view.model() != &model)
             return QStringLiteral("the %1 widget shows another model").arg(name);
