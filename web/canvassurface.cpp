@@ -1,99 +1,35 @@
 #include "canvassurface.h"
 
 #include "design.h"
+#include "layout.h"
 #include "palette.h"
 #include "pixels.h"
 #include "surfacechecks.h"
 #include "twips.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 
-// The canvas side: each function does one thing to the context of canvas `h`.
-// clang-format off
-EM_JS(int, kc_open, (const char* id), {
-    var canvas = document.getElementById(UTF8ToString(id));
-    var surfaces = Module["kc"] || (Module["kc"] = []);
-    surfaces.push({canvas: canvas, ctx: canvas.getContext("2d", {alpha: false})});
-    var h = surfaces.length - 1;
-    // Fires once when the window leaves the current ratio; watch the new one afterwards.
-    function watch() {
-        matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
-            .addEventListener("change", function() { _kepler_canvas_ratio(h); watch(); }, {once: true});
-    }
-    watch();
-    return h;
-});
-EM_JS(void, kc_close, (int h), { Module["kc"][h] = null; });
-EM_JS(double, kc_ratio, (void), { return window.devicePixelRatio || 1; });
-EM_JS(void, kc_size, (int h, int width, int height, double ratio), {
-    var s = Module["kc"][h];
-    s.canvas.style.width = width + "px";
-    s.canvas.style.height = height + "px";
-    s.canvas.width = Math.round(width * ratio);
-    s.canvas.height = Math.round(height * ratio);
-    // A new backing store also resets the context's state.
-    s.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    s.ctx.lineWidth = 1;
-    s.ctx.lineCap = "square";
-    s.ctx.textBaseline = "alphabetic";
-});
-EM_JS(void, kc_clear, (int h, int rgb), {
-    var s = Module["kc"][h];
-    s.ctx.save();
-    s.ctx.setTransform(1, 0, 0, 1, 0, 0);
-    s.ctx.fillStyle = "#" + (0x1000000 + rgb).toString(16).slice(1);
-    s.ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
-    s.ctx.restore();
-});
-EM_JS(void, kc_stroke, (int h, int rgb), {
-    Module["kc"][h].ctx.strokeStyle = "#" + (0x1000000 + rgb).toString(16).slice(1);
-});
-EM_JS(void, kc_fill, (int h, int rgb), {
-    Module["kc"][h].ctx.fillStyle = "#" + (0x1000000 + rgb).toString(16).slice(1);
-});
-EM_JS(void, kc_line, (int h, double x1, double y1, double x2, double y2), {
-    var c = Module["kc"][h].ctx;
-    c.beginPath();
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-    c.stroke();
-});
-EM_JS(void, kc_ellipse, (int h, double x, double y, double rx, double ry, int filled), {
-    var c = Module["kc"][h].ctx;
-    c.beginPath();
-    c.ellipse(x, y, rx, ry, 0, 0, 2 * Math.PI);
-    if (filled) c.fill();
-    c.stroke();
-});
-// Canvas angles run clockwise on the screen: from -start, counterclockwise by span.
-EM_JS(void, kc_arc, (int h, double x, double y, double r, double start, double span), {
-    var c = Module["kc"][h].ctx;
-    c.beginPath();
-    c.arc(x, y, r, -start, -start - span, true);
-    c.stroke();
-});
-EM_JS(void, kc_font, (int h, double px), {
-    Module["kc"][h].ctx.font = px + "px Verdana, 'DejaVu Sans', sans-serif";
-});
-EM_JS(double, kc_ascent, (int h), {
-    return Module["kc"][h].ctx.measureText("").fontBoundingBoxAscent;
-});
-EM_JS(double, kc_descent, (int h), {
-    return Module["kc"][h].ctx.measureText("").fontBoundingBoxDescent;
-});
-EM_JS(double, kc_width, (int h, const char* text), {
-    return Module["kc"][h].ctx.measureText(UTF8ToString(text)).width;
-});
-EM_JS(void, kc_text, (int h, const char* text, double x, double y), {
-    Module["kc"][h].ctx.fillText(UTF8ToString(text), x, y);
-});
-EM_JS(void, kc_frame, (int h, int frames), {
-    Module["kc"][h].canvas.setAttribute("data-frames", frames);
-});
-// clang-format on
+// The canvas side, in library.js: each function does one thing to the context of canvas `h`.
+extern "C" {
+int kc_open(const char* id);
+void kc_close(int h);
+double kc_ratio();
+void kc_size(int h, int width, int height, double ratio);
+void kc_clear(int h, int rgb);
+void kc_stroke(int h, int rgb);
+void kc_fill(int h, int rgb);
+void kc_line(int h, double x1, double y1, double x2, double y2);
+void kc_ellipse(int h, double x, double y, double rx, double ry, int filled);
+void kc_arc(int h, double x, double y, double r, double start, double span);
+void kc_font(int h, double px, const char* family);
+double kc_ascent(int h);
+double kc_descent(int h);
+double kc_width(int h, const char* text);
+void kc_text(int h, const char* text, double x, double y);
+void kc_frame(int h, int frames);
+}
 
 namespace {
 std::vector<CanvasSurface*>& surfaces() {
@@ -102,6 +38,13 @@ std::vector<CanvasSurface*>& surfaces() {
 }
 
 constexpr std::size_t kMaxFonts = 32;
+
+// The figure's texts are set in the window's font; the Greek letters of "Symbol" come from
+// the same families.
+const std::string& fontFamily() {
+    static const std::string family = layout::cssFamily(design::kWindowFont.name);
+    return family;
+}
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kepler_canvas_ratio(int handle) {
@@ -110,8 +53,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_canvas_ratio(int handle) {
         all[handle]->ratioMayHaveChanged();
 }
 
-const int CanvasSurface::kWidth = twips::toPixels(design::control("P").width);
-const int CanvasSurface::kHeight = twips::toPixels(design::control("P").height);
+const int CanvasSurface::kWidth = design::pictureSize().width;
+const int CanvasSurface::kHeight = design::pictureSize().height;
 
 CanvasSurface::CanvasSurface(const std::string& canvasId)
     : handle_(kc_open(canvasId.c_str())), ratio_(kc_ratio()) {
@@ -242,14 +185,14 @@ const CanvasSurface::FontMetrics& CanvasSurface::font() {
             fonts_.clear();
             fontInContext_ = -1;
         }
-        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint);
+        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint, fontFamily().c_str());
         const double ascent = kc_ascent(handle_);
         fonts_.push_back({points_, ascent, ascent + kc_descent(handle_)});
         font_ = static_cast<int>(fonts_.size() - 1);
         fontInContext_ = font_;
     }
     if (fontInContext_ != font_) {
-        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint);
+        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint, fontFamily().c_str());
         fontInContext_ = font_;
     }
     return fonts_[static_cast<std::size_t>(font_)];

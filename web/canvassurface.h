@@ -11,8 +11,7 @@
 // Centimetres map to CSS pixels at 96 per inch, with pixel centres where the desktop surface has
 // them, so both draw the same pixels. The canvas's backing store is its CSS size times the
 // device pixel ratio and the context is scaled by the ratio: lines one CSS pixel wide stay crisp.
-// Font sizes are points of 96/72 CSS pixels; "Verdana" falls back to DejaVu Sans, then to any
-// sans-serif; "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
+// Font sizes are points of 96/72 CSS pixels; "Verdana" falls back as the window's fonts do; "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
 //
 // Drawing goes straight to the visible canvas. A redraw, Cls to Refresh, runs within one task of
 // the browser's event loop (WebAssembly cannot yield inside it), and the browser shows a canvas

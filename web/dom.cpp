@@ -1,6 +1,7 @@
 #include "dom.h"
 
-#include <emscripten/em_js.h>
+#include "texts.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstring>
@@ -12,60 +13,31 @@ namespace {
 char keyName[32];
 } // namespace
 
-// The page side: a table of elements, and listeners and timers that call back into C++.
-// clang-format off
-EM_JS(int, kd_add, (const char* tag, const char* id, int parent), {
-    var all = Module["kd"] || (Module["kd"] = []);
-    var el = id ? document.getElementById(UTF8ToString(id)) : document.createElement(UTF8ToString(tag));
-    if (!id) all[parent].appendChild(el);
-    all.push(el);
-    return all.length - 1;
-});
-EM_JS(void, kd_append, (int h, int child), {
-    Module["kd"][h].appendChild(Module["kd"][child]);
-});
-EM_JS(void, kd_set, (int h, const char* name, const char* value), {
-    Module["kd"][h].setAttribute(UTF8ToString(name), UTF8ToString(value));
-});
-EM_JS(void, kd_remove, (int h, const char* name), {
-    Module["kd"][h].removeAttribute(UTF8ToString(name));
-});
-EM_JS(void, kd_style, (int h, const char* name, const char* value), {
-    Module["kd"][h].style.setProperty(UTF8ToString(name), UTF8ToString(value));
-});
-EM_JS(void, kd_text, (int h, const char* text), {
-    Module["kd"][h].textContent = UTF8ToString(text);
-});
-EM_JS(void, kd_checked, (int h, int on), { Module["kd"][h].checked = !!on; });
-EM_JS(void, kd_disabled, (int h, int on), { Module["kd"][h].disabled = !!on; });
-EM_JS(void, kd_focus, (int h), { Module["kd"][h].focus(); });
-EM_JS(void, kd_listen, (int h, const char* type, int id, char* key), {
-    var el = Module["kd"][h];
-    el.addEventListener(UTF8ToString(type), function(e) {
-        var x = e.clientX === undefined ? 0 : e.clientX - el.getBoundingClientRect().left;
-        stringToUTF8(e.key || "", key, 32);
-        var answer = _kepler_dom_event(id, x, e.button || 0);
-        if (answer & 1) e.preventDefault();
-        if (answer & 2) el.setPointerCapture(e.pointerId);
-    });
-});
-EM_JS(int, kd_timer, (int id, int ms, int repeat), {
-    var call = function() { _kepler_dom_event(id, 0, 0); };
-    return repeat ? setInterval(call, ms) : setTimeout(call, ms);
-});
-EM_JS(void, kd_clear, (int timer), { clearTimeout(timer); clearInterval(timer); });
-EM_JS(void, kd_decimal, (char* out, int size), {
-    var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    var decimal = parts.find(function(p) { return p.type === "decimal"; });
-    stringToUTF8(decimal ? decimal.value : ".", out, size);
-});
-// clang-format on
+// The page side, in library.js: a table of elements, and listeners and timers that call back
+// into C++.
+extern "C" {
+void kd_init(int preventDefault, int capturePointer, int keySize, const char* haltedText);
+int kd_add(const char* tag, const char* id, int parent);
+void kd_append(int h, int child);
+void kd_set(int h, const char* name, const char* value);
+void kd_style(int h, const char* name, const char* value);
+void kd_text(int h, const char* text);
+void kd_checked(int h, int on);
+void kd_disabled(int h, int on);
+void kd_focus(int h);
+void kd_listen(int h, const char* type, int id, char* key);
+int kd_timer(int id, int ms, int repeat);
+void kd_clear(int timer);
+void kd_decimal(char* out, int size);
+}
 
 namespace {
 struct Callback {
     dom::Listener listener;
     int timer = 0; // the browser's id of a timer; 0 for a listener
     bool once = false;
+    bool running = false;
+    bool cleared = false; // while running: dropped once the call returns
 };
 
 std::unordered_map<int, Callback>& callbacks() {
@@ -104,15 +76,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, int butto
     event.x = x;
     event.button = button;
     event.key = std::string_view(keyName, strnlen(keyName, sizeof keyName));
-    if (!it->second.once)
-        return it->second.listener(event);
-    // A timeout runs once; its callback may start the next one.
-    const dom::Listener listener = std::move(it->second.listener);
-    all.erase(it);
-    return listener(event);
+    if (it->second.once) {
+        // A timeout runs once; its callback may start the next one.
+        const dom::Listener listener = std::move(it->second.listener);
+        all.erase(it);
+        return listener(event);
+    }
+    // The callback may clear its own timer or start others: the entry stays put (the map
+    // keeps its elements where they are) until the call has returned.
+    Callback& c = all.at(id);
+    c.running = true;
+    const int answer = c.listener(event);
+    c.running = false;
+    if (c.cleared)
+        all.erase(id);
+    return answer;
 }
 
 namespace dom {
+
+void start() {
+    kd_init(kPreventDefault, kCapturePointer, static_cast<int>(sizeof keyName),
+            std::string(texts::kHalted).c_str());
+}
 
 Element Element::byId(std::string_view id) {
     return Element(kd_add("", str(id).c_str(), 0));
@@ -128,10 +114,6 @@ void Element::append(Element child) const {
 
 void Element::set(std::string_view attribute, std::string_view value) const {
     kd_set(handle_, str(attribute).c_str(), str(value).c_str());
-}
-
-void Element::remove(std::string_view attribute) const {
-    kd_remove(handle_, str(attribute).c_str());
 }
 
 void Element::style(std::string_view property, std::string_view value) const {
@@ -174,7 +156,10 @@ void clearTimer(int timer) {
     if (it == all.end() || it->second.timer == 0)
         return;
     kd_clear(it->second.timer);
-    all.erase(it);
+    if (it->second.running)
+        it->second.cleared = true;
+    else
+        all.erase(it);
 }
 
 std::string decimalSeparator() {

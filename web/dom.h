@@ -28,6 +28,9 @@ enum Answer : int {
 
 using Listener = std::function<int(const Event&)>;
 
+// Hands the page's script what it shares with C++; before anything else.
+void start();
+
 // An element of the page, by its place in the page's table of elements.
 class Element {
 public:
@@ -40,7 +43,6 @@ public:
     void append(Element child) const;
 
     void set(std::string_view attribute, std::string_view value) const;
-    void remove(std::string_view attribute) const;
     void style(std::string_view property, std::string_view value) const;
     // Replaces the element's content with this text (lines separated by "\n").
     void text(std::string_view utf8) const;
@@ -50,8 +52,6 @@ public:
 
     // Calls `listener` for each event of `type` on the element.
     void listen(std::string_view type, Listener listener) const;
-
-    int handle() const { return handle_; }
 
 private:
     explicit Element(int handle) : handle_(handle) {}

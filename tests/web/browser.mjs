@@ -26,10 +26,11 @@ after(async () => {
 
 // Opens the page in a fresh context and waits for the start figure. With `clock` the page's
 // timers run only when the test advances them; `hash` is the address's fragment ("#…"), `touch`
-// gives the browser a touch screen. Records what the page says on the console (`messages`), its
-// uncaught errors and every request it makes; `close` fails the test if there were problems.
+// gives the browser a touch screen, `init` runs in the page before its own script. Records what
+// the page says on the console (`messages`), its uncaught errors and every request it makes;
+// `close` fails the test if there were problems.
 export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-DE',
-                             clock = false, hash = '', touch = false } = {}) {
+                             clock = false, hash = '', touch = false, init } = {}) {
     const context = await browser.newContext({
         viewport: { width, height }, deviceScaleFactor: ratio, locale, hasTouch: touch,
     });
@@ -46,6 +47,8 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
     page.on('request', (r) => requests.push(r.url()));
     if (clock)
         await page.clock.install();
+    if (init)
+        await page.addInitScript(init);
     await page.goto(pageUrl + hash);
     await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
                                null, { timeout: 10000 });

@@ -1,0 +1,46 @@
+// The project's JavaScript: the page's side of the program, the page builder, the browser
+// tests and the page's benchmark. Run by CTest as web_lint.
+import js from '@eslint/js';
+
+const readonly = (names) => Object.fromEntries(names.map((n) => [n, 'readonly']));
+const browser = readonly(['window', 'document', 'console', 'navigator', 'matchMedia', 'Intl',
+                          'setTimeout', 'setInterval', 'clearTimeout', 'clearInterval',
+                          'performance', 'requestAnimationFrame', 'MutationObserver',
+                          'OffscreenCanvas', 'WebAssembly', 'getComputedStyle']);
+const node = readonly(['process', 'require', 'console', 'URL', 'setTimeout']);
+
+export default [
+    js.configs.recommended,
+    {
+        rules: {
+            'no-var': 'off',
+            eqeqeq: 'error',
+            'no-implicit-globals': 'off',
+            'prefer-const': 'error',
+        },
+    },
+    {
+        // Emscripten links these in: the runtime's helpers and the program's exports.
+        files: ['web/library.js', 'web/halt.js'],
+        languageOptions: {
+            sourceType: 'script',
+            ecmaVersion: 2020,
+            globals: {
+                ...browser,
+                ...readonly(['mergeInto', 'LibraryManager', 'UTF8ToString', 'stringToUTF8',
+                             '_kepler_dom_event', '_kepler_canvas_ratio', 'keplerColour']),
+                Module: 'writable',
+            },
+        },
+    },
+    {
+        files: ['web/inline-page.js'],
+        languageOptions: { sourceType: 'commonjs', globals: node },
+    },
+    {
+        // Test and benchmark code also holds functions that run inside the page.
+        files: ['tests/web/**/*.mjs', 'bench/web/**/*.mjs'],
+        languageOptions: { sourceType: 'module', globals: { ...node, ...browser } },
+    },
+    { ignores: ['**/node_modules/**', 'build/**'] },
+];

@@ -1,0 +1,172 @@
+// The page's side of the program, linked in by Emscripten (--js-library): the elements,
+// listeners and timers of the thin DOM layer (dom.cpp) and the 2D contexts of the canvas
+// surface (canvassurface.cpp). C++ declares each function extern "C" and refers to elements
+// and canvases by their place in the tables kept here. What both sides must agree on, C++
+// hands over in kd_init rather than this file repeating it.
+
+mergeInto(LibraryManager.library, {
+    $keplerColour: function (rgb) {
+        return '#' + (0x1000000 + rgb).toString(16).slice(1);
+    },
+
+    kd_init: function (preventDefault, capturePointer, keySize, haltedText) {
+        Module.kd = {
+            elements: [],
+            preventDefault: preventDefault,
+            capturePointer: capturePointer,
+            keySize: keySize,
+        };
+        Module.haltedText = UTF8ToString(haltedText);
+    },
+    kd_add: function (tag, id, parent) {
+        var all = Module.kd.elements;
+        var el;
+        if (id) {
+            el = document.getElementById(UTF8ToString(id));
+        } else {
+            el = document.createElement(UTF8ToString(tag));
+            all[parent].appendChild(el);
+        }
+        all.push(el);
+        return all.length - 1;
+    },
+    kd_append: function (h, child) {
+        Module.kd.elements[h].appendChild(Module.kd.elements[child]);
+    },
+    kd_set: function (h, name, value) {
+        Module.kd.elements[h].setAttribute(UTF8ToString(name), UTF8ToString(value));
+    },
+    kd_style: function (h, name, value) {
+        Module.kd.elements[h].style.setProperty(UTF8ToString(name), UTF8ToString(value));
+    },
+    kd_text: function (h, text) {
+        Module.kd.elements[h].textContent = UTF8ToString(text);
+    },
+    kd_checked: function (h, on) {
+        Module.kd.elements[h].checked = !!on;
+    },
+    kd_disabled: function (h, on) {
+        Module.kd.elements[h].disabled = !!on;
+    },
+    kd_focus: function (h) {
+        Module.kd.elements[h].focus();
+    },
+    kd_listen: function (h, type, id, key) {
+        var kd = Module.kd;
+        var el = kd.elements[h];
+        el.addEventListener(UTF8ToString(type), function (e) {
+            var x = e.clientX === undefined ? 0 : e.clientX - el.getBoundingClientRect().left;
+            stringToUTF8(e.key || '', key, kd.keySize);
+            var answer = _kepler_dom_event(id, x, e.button || 0);
+            if (answer & kd.preventDefault)
+                e.preventDefault();
+            if (answer & kd.capturePointer)
+                el.setPointerCapture(e.pointerId);
+        });
+    },
+    kd_timer: function (id, ms, repeat) {
+        var call = function () { _kepler_dom_event(id, 0, 0); };
+        return repeat ? setInterval(call, ms) : setTimeout(call, ms);
+    },
+    kd_clear: function (timer) {
+        clearTimeout(timer);
+        clearInterval(timer);
+    },
+    kd_decimal: function (out, size) {
+        var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+        var decimal = parts.find(function (p) { return p.type === 'decimal'; });
+        stringToUTF8(decimal ? decimal.value : '.', out, size);
+    },
+
+    kc_open: function (id) {
+        var canvas = document.getElementById(UTF8ToString(id));
+        var surfaces = Module.kc || (Module.kc = []);
+        surfaces.push({ canvas: canvas, ctx: canvas.getContext('2d', { alpha: false }) });
+        var h = surfaces.length - 1;
+        // Fires once when the window leaves the current ratio; watch the new one afterwards.
+        function watch() {
+            matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+                .addEventListener('change', function () {
+                    _kepler_canvas_ratio(h);
+                    watch();
+                }, { once: true });
+        }
+        watch();
+        return h;
+    },
+    kc_close: function (h) {
+        Module.kc[h] = null;
+    },
+    kc_ratio: function () {
+        return window.devicePixelRatio || 1;
+    },
+    kc_size: function (h, width, height, ratio) {
+        var s = Module.kc[h];
+        s.canvas.style.width = width + 'px';
+        s.canvas.style.height = height + 'px';
+        s.canvas.width = Math.round(width * ratio);
+        s.canvas.height = Math.round(height * ratio);
+        // A new backing store also resets the context's state.
+        s.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+        s.ctx.lineWidth = 1;
+        s.ctx.lineCap = 'square';
+        s.ctx.textBaseline = 'alphabetic';
+    },
+    kc_clear__deps: ['$keplerColour'],
+    kc_clear: function (h, rgb) {
+        var s = Module.kc[h];
+        s.ctx.save();
+        s.ctx.setTransform(1, 0, 0, 1, 0, 0);
+        s.ctx.fillStyle = keplerColour(rgb);
+        s.ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
+        s.ctx.restore();
+    },
+    kc_stroke__deps: ['$keplerColour'],
+    kc_stroke: function (h, rgb) {
+        Module.kc[h].ctx.strokeStyle = keplerColour(rgb);
+    },
+    kc_fill__deps: ['$keplerColour'],
+    kc_fill: function (h, rgb) {
+        Module.kc[h].ctx.fillStyle = keplerColour(rgb);
+    },
+    kc_line: function (h, x1, y1, x2, y2) {
+        var c = Module.kc[h].ctx;
+        c.beginPath();
+        c.moveTo(x1, y1);
+        c.lineTo(x2, y2);
+        c.stroke();
+    },
+    kc_ellipse: function (h, x, y, rx, ry, filled) {
+        var c = Module.kc[h].ctx;
+        c.beginPath();
+        c.ellipse(x, y, rx, ry, 0, 0, 2 * Math.PI);
+        if (filled)
+            c.fill();
+        c.stroke();
+    },
+    // Canvas angles run clockwise on the screen: from -start, counterclockwise by span.
+    kc_arc: function (h, x, y, r, start, span) {
+        var c = Module.kc[h].ctx;
+        c.beginPath();
+        c.arc(x, y, r, -start, -start - span, true);
+        c.stroke();
+    },
+    kc_font: function (h, px, family) {
+        Module.kc[h].ctx.font = px + 'px ' + UTF8ToString(family);
+    },
+    kc_ascent: function (h) {
+        return Module.kc[h].ctx.measureText('').fontBoundingBoxAscent;
+    },
+    kc_descent: function (h) {
+        return Module.kc[h].ctx.measureText('').fontBoundingBoxDescent;
+    },
+    kc_width: function (h, text) {
+        return Module.kc[h].ctx.measureText(UTF8ToString(text)).width;
+    },
+    kc_text: function (h, text, x, y) {
+        Module.kc[h].ctx.fillText(UTF8ToString(text), x, y);
+    },
+    kc_frame: function (h, frames) {
+        Module.kc[h].canvas.setAttribute('data-frames', frames);
+    },
+});
