@@ -1,6 +1,6 @@
 // The page's side of the program, linked in by Emscripten (--js-library): the elements,
-// listeners and timers of the thin DOM layer (dom.cpp) and the 2D contexts of the canvas
-// surface (canvassurface.cpp). C++ declares each function extern "C" and refers to elements
+// listeners and timers of the thin DOM layer (dom.cpp), the address and downloads of the set-up
+// link (setuplink.cpp) and the 2D contexts of the canvas surface (canvassurface.cpp). C++ declares each function extern "C" and refers to elements
 // and canvases by their place in the tables kept here. What both sides must agree on, C++
 // hands over in kd_init rather than this file repeating it.
 
@@ -76,6 +76,36 @@ mergeInto(LibraryManager.library, {
         var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
         var decimal = parts.find(function (p) { return p.type === 'decimal'; });
         stringToUTF8(decimal ? decimal.value : '.', out, size);
+    },
+
+    kl_fragment: function (out, size) {
+        stringToUTF8(location.hash.replace(/^#/, ''), out, size);
+    },
+    kl_replace_fragment: function (fragment) {
+        var text = UTF8ToString(fragment);
+        if (location.hash.replace(/^#/, '') !== text)
+            history.replaceState(history.state, '', '#' + text);
+    },
+    kl_info: function (line) {
+        console.info(UTF8ToString(line));
+    },
+    kl_download: function (contents, type, fileName) {
+        var blob = new Blob([UTF8ToString(contents)], { type: UTF8ToString(type) });
+        var a = document.createElement('a');
+        a.href = URL.createObjectURL(blob);
+        a.download = UTF8ToString(fileName);
+        a.click();
+        setTimeout(function () { URL.revokeObjectURL(a.href); }, 0);
+    },
+    kl_watch: function () {
+        window.addEventListener('hashchange', function () { _kepler_link_edited(); });
+        window.addEventListener('keydown', function (e) {
+            if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey &&
+                e.key.toLowerCase() === 's') {
+                e.preventDefault();
+                _kepler_link_save();
+            }
+        });
     },
 
     kc_open: function (id) {

@@ -5,40 +5,18 @@
 #include "menutexts.h"
 #include "setupapply.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <string>
 
-// The page side.
-// clang-format off
-EM_JS(void, kl_fragment, (char* out, int size), {
-    stringToUTF8(location.hash.replace(/^#/, ""), out, size);
-});
-EM_JS(void, kl_replace_fragment, (const char* fragment), {
-    var text = UTF8ToString(fragment);
-    if (location.hash.replace(/^#/, "") !== text)
-        history.replaceState(history.state, "", "#" + text);
-});
-EM_JS(void, kl_info, (const char* line), { console.info(UTF8ToString(line)); });
-EM_JS(void, kl_download, (const char* contents, const char* type, const char* fileName), {
-    var blob = new Blob([UTF8ToString(contents)], { type: UTF8ToString(type) });
-    var a = document.createElement("a");
-    a.href = URL.createObjectURL(blob);
-    a.download = UTF8ToString(fileName);
-    a.click();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 0);
-});
-EM_JS(void, kl_watch, (void), {
-    window.addEventListener("hashchange", function() { _kepler_link_edited(); });
-    window.addEventListener("keydown", function(e) {
-        if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === "s") {
-            e.preventDefault();
-            _kepler_link_save();
-        }
-    });
-});
-// clang-format on
+// The page side, in library.js.
+extern "C" {
+void kl_fragment(char* out, int size);
+void kl_replace_fragment(const char* fragment);
+void kl_info(const char* line);
+void kl_download(const char* contents, const char* type, const char* fileName);
+void kl_watch();
+}
 
 namespace {
 SetupLink* theLink = nullptr;

@@ -6,7 +6,8 @@ const readonly = (names) => Object.fromEntries(names.map((n) => [n, 'readonly'])
 const browser = readonly(['window', 'document', 'console', 'navigator', 'matchMedia', 'Intl',
                           'setTimeout', 'setInterval', 'clearTimeout', 'clearInterval',
                           'performance', 'requestAnimationFrame', 'MutationObserver',
-                          'OffscreenCanvas', 'WebAssembly', 'getComputedStyle']);
+                          'OffscreenCanvas', 'WebAssembly', 'getComputedStyle', 'location',
+                          'history', 'Blob', 'URL', 'DOMParser']);
 const node = readonly(['process', 'require', 'console', 'URL', 'setTimeout']);
 
 export default [
@@ -28,7 +29,8 @@ export default [
             globals: {
                 ...browser,
                 ...readonly(['mergeInto', 'LibraryManager', 'UTF8ToString', 'stringToUTF8',
-                             '_kepler_dom_event', '_kepler_canvas_ratio', 'keplerColour']),
+                             '_kepler_dom_event', '_kepler_canvas_ratio', '_kepler_link_edited',
+                             '_kepler_link_save', 'keplerColour']),
                 Module: 'writable',
             },
         },
