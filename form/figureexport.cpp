@@ -4,7 +4,6 @@
 #include "form1.h"
 #include "setupapply.h"
 #include "svgsurface.h"
-#include "twips.h"
 
 void drawFigure(Surface& surface, const SetupState& state) {
     // The readout is not part of the figure, so the decimal separator does not matter.
@@ -16,8 +15,8 @@ void drawFigure(Surface& surface, const SetupState& state) {
 }
 
 std::string figureSvg(const SetupState& state, Surface& measure) {
-    const design::Control& picture = design::control("P");
-    SvgSurface svg(twips::toCm(picture.width), twips::toCm(picture.height), measure);
+    const design::Size picture = design::pictureSize();
+    SvgSurface svg(picture.width, picture.height, measure);
     drawFigure(svg, state);
     return svg.document();
 }

@@ -57,8 +57,8 @@ std::string pointOn(double cx, double cy, double r, double angle) {
 
 } // namespace
 
-SvgSurface::SvgSurface(double widthCm, double heightCm, Surface& measure)
-    : widthCm_(widthCm), heightCm_(heightCm), measure_(measure) {}
+SvgSurface::SvgSurface(int width, int height, Surface& measure)
+    : width_(width), height_(height), measure_(measure) {}
 
 void SvgSurface::Cls() {
     body_ = join("<rect width=\"100%\" height=\"100%\" fill=\"", colour(palette::kBackground),
@@ -183,10 +183,9 @@ void SvgSurface::Print(const std::string& text) {
 }
 
 void SvgSurface::Refresh() {
-    const double w = widthCm_ * kPixelsPerCm;
-    const double h = heightCm_ * kPixelsPerCm;
     document_ = join("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
-                     number(widthCm_), "cm\" height=\"", number(heightCm_), "cm\" viewBox=\"0 0 ",
-                     number(w), " ", number(h), "\">\n", body_, "</svg>\n");
+                     number(width_ / kPixelsPerCm), "cm\" height=\"", number(height_ / kPixelsPerCm),
+                     "cm\" viewBox=\"0 0 ", std::to_string(width_), " ", std::to_string(height_),
+                     "\">\n", body_, "</svg>\n");
 }

@@ -14,8 +14,9 @@
 // edge at the text position as there; the baseline sits the fonts' ascent below it.
 class SvgSurface : public Surface {
 public:
-    // `widthCm` and `heightCm`: the picture's size. `measure` answers TextWidth and TextHeight.
-    SvgSurface(double widthCm, double heightCm, Surface& measure);
+    // `width` and `height`: the picture's size in logical pixels, 96 to the inch. `measure`
+    // answers TextWidth and TextHeight.
+    SvgSurface(int width, int height, Surface& measure);
 
     // The document of the picture finished by the last Refresh; empty before the first.
     const std::string& document() const { return document_; }
@@ -41,7 +42,7 @@ private:
     void outline(float x, float y, float radius, Rgb color, float aspect);
     void measuring();
 
-    double widthCm_, heightCm_;
+    int width_, height_;
     Surface& measure_;
     std::string body_;
     std::string document_;

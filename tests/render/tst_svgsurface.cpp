@@ -30,8 +30,8 @@ private slots:
 
 namespace {
 
-constexpr double kWidthCm = 15.319;
-constexpr double kHeightCm = 13.07;
+constexpr int kWidth = 579;
+constexpr int kHeight = 494;
 
 double cm(const QStringView value) {
     return (value.toDouble() - 0.5) / kPixelsPerCm;
@@ -137,7 +137,7 @@ OrbitState orbitAt(double e) {
 
 void TestSvgSurface::document() {
     RecordingSurface measure;
-    SvgSurface svg(kWidthCm, kHeightCm, measure);
+    SvgSurface svg(kWidth, kHeight, measure);
     QVERIFY(svg.document().empty());
     svg.Cls();
     svg.Refresh();
@@ -150,10 +150,7 @@ void TestSvgSurface::document() {
     // The picture box's size on paper, and one unit per logical pixel inside.
     QCOMPARE(xml.attributes().value("width"), u"15.319cm");
     QCOMPARE(xml.attributes().value("height"), u"13.07cm");
-    const QStringList box = xml.attributes().value("viewBox").toString().split(QLatin1Char(' '));
-    QCOMPARE(box.size(), 4);
-    QVERIFY(std::abs(box[2].toDouble() - kWidthCm * kPixelsPerCm) < 1e-3);
-    QVERIFY(std::abs(box[3].toDouble() - kHeightCm * kPixelsPerCm) < 1e-3);
+    QCOMPARE(xml.attributes().value("viewBox"), u"0 0 579 494");
     // A new picture starts afresh.
     svg.Line(1, 1, 2, 2, 0);
     svg.Cls();
@@ -183,7 +180,7 @@ void TestSvgSurface::figureMatchesRecording() {
     RecordingSurface recording;
     Redraw(recording, orbit, ".").zeichnen(time, 10000, options);
     RecordingSurface measure;
-    SvgSurface svg(kWidthCm, kHeightCm, measure);
+    SvgSurface svg(kWidth, kHeight, measure);
     Redraw(svg, orbit, ".").zeichnen(time, 10000, options);
 
     QString error;
@@ -214,7 +211,7 @@ void TestSvgSurface::arcs() {
     QFETCH(int, pieces);
     QFETCH(QString, largeArcFlags);
     RecordingSurface measure;
-    SvgSurface svg(kWidthCm, kHeightCm, measure);
+    SvgSurface svg(kWidth, kHeight, measure);
     svg.Cls();
     svg.Circle(5, 5, 2, rgb(1, 2, 3), static_cast<float>(start), static_cast<float>(end));
     svg.Refresh();
@@ -265,7 +262,7 @@ void TestSvgSurface::refusals() {
     // What every surface refuses draws nothing here either.
     QFETCH(std::function<void(Surface&)>, operation);
     RecordingSurface measure;
-    SvgSurface svg(kWidthCm, kHeightCm, measure);
+    SvgSurface svg(kWidth, kHeight, measure);
     svg.Cls();
     svg.Refresh();
     const std::string before = svg.document();
@@ -276,7 +273,7 @@ void TestSvgSurface::refusals() {
 
 void TestSvgSurface::textIsEscaped() {
     RecordingSurface measure;
-    SvgSurface svg(kWidthCm, kHeightCm, measure);
+    SvgSurface svg(kWidth, kHeight, measure);
     svg.Cls();
     svg.FontName("Verdana\"<&>");
     svg.Print("a<b & c>\"d\x01");
