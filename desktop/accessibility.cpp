@@ -16,8 +16,9 @@ Accessibility::Accessibility(MainWindow& window)
       gate_([this](const QAccessibleEvent& event) { return held(event); }) {
     Form1& form = form_;
     LabelView& e = window.label("Label1");
-    e.setAccessibleDescription(QStringLiteral("num. Exzentrizität"));
-    readout_.setAccessibleDescription(QStringLiteral("Winkel in Grad"));
+    const texts::Language& words = form.texts();
+    e.setAccessibleDescription(q(std::string(words.of("Label1").description)));
+    readout_.setAccessibleDescription(q(std::string(words.of("Label10").description)));
     accessibleviews::showText(e, [&form] { return q(spoken::eccentricity(form)); });
     accessibleviews::showText(readout_, [&form] { return q(spoken::readout(form)); });
 

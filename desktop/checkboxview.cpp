@@ -3,7 +3,7 @@
 #include "layout.h"
 
 CheckBoxView::CheckBoxView(CheckBox& model, QWidget* parent)
-    : QCheckBox(qstr(model.design().caption), parent), model_(model) {
+    : QCheckBox(qstr(model.Caption()), parent), model_(model) {
     applyDesign(*this, model_.design());
     show();
     model_.changed.connect([this] { show(); });

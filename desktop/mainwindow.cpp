@@ -19,8 +19,8 @@ std::string userDecimalSeparator() {
 }
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), P(this), form_(P.surface(), userDecimalSeparator()) {
+MainWindow::MainWindow(const texts::Language& language, QWidget* parent)
+    : QWidget(parent), P(this), form_(P.surface(), userDecimalSeparator(), language) {
     design();
     bindTimer();
     form_.DoEvents = [] { QCoreApplication::processEvents(); };
@@ -53,7 +53,7 @@ void MainWindow::design() {
     const design::Window& w = design::kWindow;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(qstr(w.title));
+    setWindowTitle(qstr(form_.texts().title));
     setWindowIcon(kepler::applicationIcon());
     setFixedSize(twips::toPixels(w.width), twips::toPixels(w.height));
     setObjectName(QStringLiteral("Form1"));
@@ -90,8 +90,8 @@ void MainWindow::design() {
         case design::Kind::Timer:
             break;
         }
-        if (widget && !c.accessibleName.empty())
-            widget->setAccessibleName(qstr(c.accessibleName));
+        if (widget && !form_.texts().of(c.name).name.empty())
+            widget->setAccessibleName(qstr(form_.texts().of(c.name).name));
         if (widget && design::takesFocus(c))
             focusChain.push_back(widget);
     }

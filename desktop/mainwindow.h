@@ -23,7 +23,9 @@ class PictureMenu;
 // ticks, and the event loop as DoEvents.
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `language` gives every caption, the title and what assistive tools are told.
+    explicit MainWindow(const texts::Language& language = texts::kGerman,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Form1& form() { return form_; }

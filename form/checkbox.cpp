@@ -1,7 +1,7 @@
 #include "checkbox.h"
 
-CheckBox::CheckBox(const design::Control& d)
-    : design_(d), value_(d.value != 0 ? 1 : 0), enabled_(d.enabled) {}
+CheckBox::CheckBox(const design::Control& d, std::string_view caption)
+    : design_(d), caption_(caption), value_(d.value != 0 ? 1 : 0), enabled_(d.enabled) {}
 
 void CheckBox::setValue(int value) {
     const int v = value != 0 ? 1 : 0;

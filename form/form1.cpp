@@ -11,22 +11,36 @@ const design::Control& d(std::string_view name) {
     return design::control(name);
 }
 
+std::string_view caption(const texts::Language& language, std::string_view name) {
+    return language.of(name).caption;
+}
+
 Toggle toggle(const CheckBox& box) {
     return {box.Value(), box.Enabled()};
 }
 } // namespace
 
-Form1::Form1(Surface& P_, std::string separator)
-    : HScroll1(d("HScroll1")), Label1(d("Label1")), HScroll2(d("HScroll2")), Check1(d("Check1")),
-      HScroll3(d("HScroll3")), Label2(d("Label2")), Label3(d("Label3")), Label4(d("Label4")),
-      cKB(d("cKB")), cP1(d("cP1")), cP2(d("cP2")), cWM(d("cWM")), cWE(d("cWE")),
-      cWny(d("cWny")), Label5(d("Label5")), Label6(d("Label6")), P(P_), Label7(d("Label7")),
-      Label8(d("Label8")), Label9(d("Label9")), Label10(d("Label10")), Label11(d("Label11")),
-      cP(d("cP")), cPrj(d("cPrj")), Timer1(d("Timer1")),
+Form1::Form1(Surface& P_, std::string separator, const texts::Language& language)
+    : HScroll1(d("HScroll1")), Label1(d("Label1"), caption(language, "Label1")),
+      HScroll2(d("HScroll2")), Check1(d("Check1"), caption(language, "Check1")),
+      HScroll3(d("HScroll3")), Label2(d("Label2"), caption(language, "Label2")),
+      Label3(d("Label3"), caption(language, "Label3")),
+      Label4(d("Label4"), caption(language, "Label4")), cKB(d("cKB"), caption(language, "cKB")),
+      cP1(d("cP1"), caption(language, "cP1")), cP2(d("cP2"), caption(language, "cP2")),
+      cWM(d("cWM"), caption(language, "cWM")), cWE(d("cWE"), caption(language, "cWE")),
+      cWny(d("cWny"), caption(language, "cWny")),
+      Label5(d("Label5"), caption(language, "Label5")),
+      Label6(d("Label6"), caption(language, "Label6")), P(P_),
+      Label7(d("Label7"), caption(language, "Label7")),
+      Label8(d("Label8"), caption(language, "Label8")),
+      Label9(d("Label9"), caption(language, "Label9")),
+      Label10(d("Label10"), caption(language, "Label10")),
+      Label11(d("Label11"), caption(language, "Label11")), cP(d("cP"), caption(language, "cP")),
+      cPrj(d("cPrj"), caption(language, "cPrj")), Timer1(d("Timer1")),
       models_{&HScroll1, &Label1, &HScroll2, &Check1, &HScroll3, &Label2, &Label3, &Label4,
               &cKB,      &cP1,    &cP2,      &cWM,    &cWE,      &cWny,   &Label5, &Label6,
               &Label7,   &Label8, &Label9,   &Label10, &Label11, &cP,     &cPrj,   &Timer1},
-      decimalSeparator_(std::move(separator)),
+      decimalSeparator_(std::move(separator)), language_(language),
       redraw(P_, orbitState, decimalSeparator_) {
     cP.Click = [this] { cP_Click(); };
     cWny.Click = [this] { cWny_Click(); };

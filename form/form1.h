@@ -6,6 +6,7 @@
 #include "redraw.h"
 #include "scrollbar.h"
 #include "surface.h"
+#include "texts.h"
 #include "timer.h"
 
 #include <array>
@@ -20,8 +21,10 @@
 // the window is shown or its size or state changes.
 class Form1 {
 public:
-    // `decimalSeparator` is the user's, for the e label and the readout.
-    Form1(Surface& P, std::string decimalSeparator);
+    // `decimalSeparator` is the user's, for the e label and the readout; `language` gives
+    // every caption and spoken text.
+    Form1(Surface& P, std::string decimalSeparator,
+          const texts::Language& language = texts::kGerman);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -33,6 +36,8 @@ public:
     const OrbitState& orbit() const { return orbitState; }
     // The user's decimal separator, as the front end handed it in.
     const std::string& decimalSeparator() const { return decimalSeparator_; }
+    // The language of every caption and spoken text, fixed for the window's life.
+    const texts::Language& texts() const { return language_; }
     // How many redraws have run since the window was created.
     int redrawCount() const { return redraws; }
     // The display options as the eight boxes hold them now.
@@ -98,6 +103,7 @@ private:
 
     OrbitState orbitState;
     const std::string decimalSeparator_;
+    const texts::Language& language_;
     Redraw redraw;
     int redraws = 0;
     int redrawsHeld = 0;

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-Label::Label(const design::Control& d) : design_(d), caption_(d.caption) {}
+Label::Label(const design::Control& d, std::string_view caption)
+    : design_(d), caption_(caption) {}
 
 void Label::setCaption(std::string caption) {
     if (caption == caption_)

@@ -4,11 +4,13 @@
 #include "notifier.h"
 
 #include <string>
+#include <string_view>
 
 // A label: a caption (UTF-8, lines separated by CR LF) and its top edge, which never moves.
 class Label {
 public:
-    explicit Label(const design::Control& design);
+    // `caption` is the start text, in the window's language.
+    explicit Label(const design::Control& design, std::string_view caption = {});
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
 

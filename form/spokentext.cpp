@@ -44,7 +44,7 @@ std::string time(const Form1& form) {
 
 std::string speed(const Form1& form) {
     const double turns = static_cast<double>(form.HScroll3.Value()) / form.HScroll2.Max();
-    return degrees(turns * 360, form) + " je Schritt";
+    return texts::fill(form.texts().perStep, degrees(turns * 360, form));
 }
 
 std::string readout(const Form1& form) {
@@ -55,24 +55,27 @@ std::string figure(const Form1& form) {
     const DisplayOptions o = form.displayOptions();
     const auto on = [](const Toggle& t) { return t.value == 1 && t.enabled; };
     std::string shown;
-    const auto add = [&shown](bool show, const char* element) {
+    const auto add = [&shown](bool show, std::string_view element) {
         if (!show)
             return;
         if (!shown.empty())
             shown += ", ";
         shown += element;
     };
-    add(o.planet.value + o.nyAngle.value > 0 || o.projection.value != 0, "Ellipse");
-    add(o.planet.value == 1, "Planet");
-    add(o.nyAngle.value > 0, "Winkel ν");
-    add(o.circle.value == 1, "Kreisbahn");
-    add(on(o.planet1), "virt. Planet 1");
-    add(on(o.mAngle), "Winkel M");
-    add(on(o.planet2), "virt. Planet 2");
-    add(on(o.eAngle), "Winkel E");
-    add(on(o.projection), "Projektion");
-    std::string text = "Umlaufbahn mit Sonne, " + eccentricity(form) + ". ";
-    text += shown.empty() ? std::string("Nur die Sonne angezeigt") : "Angezeigt: " + shown;
+    const texts::Language& words = form.texts();
+    const auto named = [&words](std::string_view box) { return words.spokenName(box); };
+    add(o.planet.value + o.nyAngle.value > 0 || o.projection.value != 0, words.ellipse);
+    add(o.planet.value == 1, named("cP"));
+    add(o.nyAngle.value > 0, named("cWny"));
+    add(o.circle.value == 1, named("cKB"));
+    add(on(o.planet1), named("cP1"));
+    add(on(o.mAngle), named("cWM"));
+    add(on(o.planet2), named("cP2"));
+    add(on(o.eAngle), named("cWE"));
+    add(on(o.projection), named("cPrj"));
+    std::string text = std::string(words.orbit) + ", " + eccentricity(form) + ". ";
+    text += shown.empty() ? std::string(words.onlySun)
+                          : std::string(words.shown) + ": " + shown;
     const std::string angles = readout(form);
     if (!angles.empty())
         text += ". " + angles;

@@ -1,14 +1,58 @@
 #pragma once
 
+#include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
-// Texts the window shows that belong to no control of the design.
+// Every word the window shows or speaks, one table per language. The design table says where
+// a control stands and how large it is; what it says comes from here, by its design name.
+// Adding a language is one more table in texts.cpp, listed in `languages()`.
 namespace texts {
+
+struct ControlText {
+    std::string_view control;           // design name
+    std::string_view caption;           // what it shows; empty for controls without one
+    std::string_view name = {};         // what a screen reader calls it, where not its caption
+    std::string_view description = {}; // what the text of a label read by its text stands for
+};
+
+struct Language {
+    std::string_view code;  // ISO 639-1, the page's lang attribute and the link's value
+    std::string_view title; // of the window and the page
+    // Every control of the design but the timer, in the design's order.
+    std::array<ControlText, 24> controls;
+
+    // The figure as a screen reader describes it: "<orbit>, e = 0,6. <shown>: Ellipse, Planet,
+    // … M = 36,0°, …" or "<orbit>, e = 0,6. <onlySun>. …"; the other elements are named as their
+    // boxes are.
+    std::string_view orbit;
+    std::string_view shown;
+    std::string_view onlySun;
+    std::string_view ellipse;
+    // The speed bar's value, "{}" standing for the step of M with its degree sign.
+    std::string_view perStep;
+
+    // The texts of that control; the program's own names only (an unknown name is a
+    // programming error and ends the program).
+    const ControlText& of(std::string_view control) const;
+    // The caption, or the name a screen reader calls it where that differs.
+    std::string_view spokenName(std::string_view control) const;
+};
+
+extern const Language kGerman;
+extern const Language kEnglish;
+
+// Every language the program speaks, German, the default, first.
+std::span<const Language* const> languages();
 
 // Shown in the window area when the program has stopped on an error, above the error's own
 // text.
 inline constexpr std::string_view kHalted =
     "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es wieder "
     "zu starten. Für einen Fehlerbericht:";
+
+// `pattern` with its one "{}" replaced by `value`.
+std::string fill(std::string_view pattern, std::string_view value);
 
 } // namespace texts

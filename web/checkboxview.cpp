@@ -2,7 +2,7 @@
 
 #include "layout.h"
 
-CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent)
+CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_view name)
     : model_(model), label_(dom::Element::create("label", parent)),
       input_(dom::Element::create("input", label_)) {
     const design::Control& d = model_.design();
@@ -11,9 +11,9 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent)
     label_.set("class", "box");
     input_.set("type", "checkbox");
     input_.set("id", d.name);
-    if (!d.accessibleName.empty())
-        input_.set("aria-label", d.accessibleName);
-    dom::Element::create("span", label_).text(d.caption);
+    if (!name.empty())
+        input_.set("aria-label", name);
+    dom::Element::create("span", label_).text(model_.Caption());
     show();
     model_.changed.connect([this] { show(); });
     // The browser has already flipped the box when its click arrives, and a cancelled click

@@ -3,12 +3,15 @@
 #include "checkbox.h"
 #include "dom.h"
 
+#include <string_view>
+
 // A native check box with its caption as label, bound to its model: a click or the space bar
 // goes to the model, and the box shows what the model holds. Greyed and out of the tab order
 // while disabled.
 class CheckBoxView {
 public:
-    CheckBoxView(CheckBox& model, dom::Element parent);
+    // `name` is what assistive tools call it, where that is not its caption.
+    CheckBoxView(CheckBox& model, dom::Element parent, std::string_view name = {});
     CheckBoxView(const CheckBoxView&) = delete;
     CheckBoxView& operator=(const CheckBoxView&) = delete;
 

@@ -7,8 +7,8 @@
 
 using design::viewNamed;
 
-Page::Page()
-    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator()),
+Page::Page(const texts::Language& language)
+    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator(), language),
       link_(form_, P) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
@@ -22,6 +22,10 @@ Page::Page()
 
 void Page::design() {
     const design::Window& w = design::kWindow;
+    const texts::Language& words = form_.texts();
+    dom::Element::byId("page").set("lang", words.code);
+    dom::Element::byId("title").text(words.title);
+    window_.set("aria-label", words.title);
     window_.style("width", layout::px(twips::toPixels(w.width)));
     window_.style("height", layout::px(twips::toPixels(w.height)));
     window_.style("background", layout::cssColour(w.background));
@@ -34,10 +38,12 @@ void Page::design() {
     for (const design::Control& c : design::kControls) {
         switch (c.kind) {
         case design::Kind::ScrollBar:
-            bars_.push_back(std::make_unique<ScrollBarView>(form_.scrollBar(c.name), window_));
+            bars_.push_back(std::make_unique<ScrollBarView>(form_.scrollBar(c.name), window_,
+                                                            words.of(c.name).name));
             break;
         case design::Kind::CheckBox:
-            boxes_.push_back(std::make_unique<CheckBoxView>(form_.checkBox(c.name), window_));
+            boxes_.push_back(std::make_unique<CheckBoxView>(form_.checkBox(c.name), window_,
+                                                            words.of(c.name).name));
             break;
         case design::Kind::Label:
             labels_.push_back(std::make_unique<LabelView>(form_.label(c.name), window_));
@@ -48,7 +54,7 @@ void Page::design() {
             // A tab stop, as a picture box is; for assistive tools an image with a name.
             canvas.set("tabindex", "0");
             canvas.set("role", "img");
-            canvas.set("aria-label", c.accessibleName);
+            canvas.set("aria-label", words.of(c.name).name);
             break;
         case design::Kind::Timer:
             break;

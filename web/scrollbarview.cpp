@@ -38,7 +38,7 @@ ScrollBar::Key keyNamed(std::string_view name, bool& known) {
 }
 } // namespace
 
-ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent)
+ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_view name)
     : model_(model), bar_(dom::Element::create("div", parent)),
       trough_(dom::Element::create("div", bar_)), thumb_(dom::Element::create("div", trough_)) {
     const design::Control& d = model_.design();
@@ -50,8 +50,7 @@ ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent)
     bar_.set("aria-controls", "P");
     bar_.set("aria-valuemin", std::to_string(model_.Min()));
     bar_.set("aria-valuemax", std::to_string(model_.Max()));
-    if (!d.accessibleName.empty())
-        bar_.set("aria-label", d.accessibleName);
+    bar_.set("aria-label", name);
 
     const int height = twips::toPixels(d.height);
     trough_.set("class", "trough");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // A horizontal scroll bar bound to its model: arrow buttons (small change), the trough beside
 // the thumb (large change, repeating while held), a thumb to drag (Scroll at each new position,
@@ -12,7 +13,8 @@
 // value as a number and as a text in the user's terms.
 class ScrollBarView {
 public:
-    ScrollBarView(ScrollBar& model, dom::Element parent);
+    // `name` is what assistive tools call it.
+    ScrollBarView(ScrollBar& model, dom::Element parent, std::string_view name);
     ScrollBarView(const ScrollBarView&) = delete;
     ScrollBarView& operator=(const ScrollBarView&) = delete;
 

@@ -340,9 +340,8 @@ void TestControls::labelCaptionAndTop() {
     design::Control d{};
     d.name = "Label";
     d.kind = design::Kind::Label;
-    d.caption = "e = 0";
     d.top = 7530;
-    Label label(d);
+    Label label(d, "e = 0");
     QCOMPARE(label.Caption(), std::string("e = 0"));
     // The top edge in centimetres, single precision, as the window reports it.
     QCOMPARE(label.Top(), static_cast<float>(7530 * 2.54 / 1440));

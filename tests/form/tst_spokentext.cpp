@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "nullsurface.h"
 #include "spokentext.h"
+#include "texts.h"
 
 #include <QtTest>
 
@@ -20,39 +21,54 @@ namespace {
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+const texts::Language& language(const QString& code) {
+    return code == QLatin1String("en") ? texts::kEnglish : texts::kGerman;
+}
 } // namespace
 
 void TestSpokenText::texts_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<int>("e");
     QTest::addColumn<int>("time");
     QTest::addColumn<int>("speed");
     QTest::addColumn<QStringList>("expected"); // eccentricity, time, speed, readout
     QTest::newRow("start, German")
-        << "," << 6000 << 1000 << 100
+        << "de" << "," << 6000 << 1000 << 100
         << QStringList{"e = 0,6", "M = 36,0°", "3,6° je Schritt",
                        "M = 36,0°, E = 67,8°, ν = 106,7°"};
-    QTest::newRow("start, English")
-        << "." << 6000 << 1000 << 100
+    QTest::newRow("start, German words, English numbers")
+        << "de" << "." << 6000 << 1000 << 100
         << QStringList{"e = 0.6", "M = 36.0°", "3.6° je Schritt",
                        "M = 36.0°, E = 67.8°, ν = 106.7°"};
     QTest::newRow("ends of the bars")
-        << "," << 9999 << 10000 << 1
+        << "de" << "," << 9999 << 10000 << 1
         << QStringList{"e = 0,9999", "M = 360,0°", "0,0° je Schritt",
                        "M = 360,0°, E = 360,0°, ν = 360,0°"};
     QTest::newRow("circle, quarter, fastest")
-        << "," << 0 << 2500 << 250
+        << "de" << "," << 0 << 2500 << 250
         << QStringList{"e = 0", "M = 90,0°", "9,0° je Schritt", "M = 90,0°, E = 90,0°, ν = 90,0°"};
+    QTest::newRow("start, English")
+        << "en" << "." << 6000 << 1000 << 100
+        << QStringList{"e = 0.6", "M = 36.0°", "3.6° per step",
+                       "M = 36.0°, E = 67.8°, ν = 106.7°"};
+    // The number format is the user's, whatever the language.
+    QTest::newRow("English words, German numbers")
+        << "en" << "," << 9999 << 10000 << 1
+        << QStringList{"e = 0,9999", "M = 360,0°", "0,0° per step",
+                       "M = 360,0°, E = 360,0°, ν = 360,0°"};
 }
 
 void TestSpokenText::texts() {
+    QFETCH(QString, language);
     QFETCH(QString, separator);
     QFETCH(int, e);
     QFETCH(int, time);
     QFETCH(int, speed);
     QFETCH(QStringList, expected);
     NullSurface surface;
-    Form1 form(surface, separator.toStdString());
+    Form1 form(surface, separator.toStdString(), ::language(language));
     form.Form_Load();
     form.HScroll1.setValue(e);
     form.HScroll2.setValue(time);
@@ -63,28 +79,43 @@ void TestSpokenText::texts() {
 }
 
 void TestSpokenText::figureFollowsBoxes_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("unchecked");
     QTest::addColumn<QString>("figure");
     const QString angles = QStringLiteral("M = 36,0°, E = 67,8°, ν = 106,7°.");
     QTest::newRow("start")
-        << QStringList{}
+        << "de" << QStringList{}
         << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν, Kreisbahn, "
            "virt. Planet 1, Winkel M, virt. Planet 2, Winkel E. " + angles;
     QTest::newRow("circle off hides what hangs on it")
-        << QStringList{"cKB"}
+        << "de" << QStringList{"cKB"}
         << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν. " + angles;
     QTest::newRow("nothing but the sun")
-        << QStringList{"cP", "cKB"} << "Umlaufbahn mit Sonne, e = 0,6. Nur die Sonne angezeigt. " + angles;
+        << "de" << QStringList{"cP", "cKB"} << "Umlaufbahn mit Sonne, e = 0,6. Nur die Sonne angezeigt. " + angles;
+    QTest::newRow("English start")
+        << "en" << QStringList{}
+        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, Virtual planet 1, "
+           "Angle M, Virtual planet 2, Angle E. " + angles;
+    QTest::newRow("English, projection on, planet 2 off")
+        << "en" << QStringList{"cP2", "-cPrj"}
+        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, Virtual planet 1, "
+           "Angle M, Projection. " + angles;
+    QTest::newRow("English, nothing but the sun")
+        << "en" << QStringList{"cP", "cKB"} << "Orbit with sun, e = 0,6. Only the sun shown. " + angles;
 }
 
 void TestSpokenText::figureFollowsBoxes() {
+    QFETCH(QString, language);
     QFETCH(QStringList, unchecked);
     QFETCH(QString, figure);
     NullSurface surface;
-    Form1 form(surface, ",");
+    Form1 form(surface, ",", ::language(language));
     form.Form_Load();
-    for (const QString& name : unchecked)
-        form.checkBox(name.toStdString()).setValue(0);
+    // A name with a leading "-" is checked instead.
+    for (const QString& name : unchecked) {
+        const bool check = name.startsWith(QLatin1Char('-'));
+        form.checkBox(name.mid(check ? 1 : 0).toStdString()).setValue(check ? 1 : 0);
+    }
     QCOMPARE(q(spoken::figure(form)), figure);
 }
 
