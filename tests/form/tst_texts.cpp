@@ -2,10 +2,10 @@
 #include "form1.h"
 #include "nullsurface.h"
 #include "texts.h"
+#include "words.h"
 
 #include <QtTest>
 
-#include <set>
 
 // The tables of the window's words: German exactly as designed, every language complete and
 // in step with the design, and no German left in another language.
@@ -55,19 +55,6 @@ QStringList allTexts(const texts::Language& l) {
     return all;
 }
 
-// Words of two letters or more, in lower case; symbols and one-letter names (M, E, e, ν) are
-// the same in every language.
-std::set<QString> words(const QStringList& texts) {
-    std::set<QString> found;
-    for (const QString& text : texts) {
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")),
-                                              Qt::SkipEmptyParts)) {
-            if (word.size() > 1)
-                found.insert(word.toLower());
-        }
-    }
-    return found;
-}
 } // namespace
 
 void TestTexts::germanAsDesigned() {
@@ -178,15 +165,7 @@ void TestTexts::noGermanLeft() {
     const texts::Language& l = called(code);
     if (&l == &texts::kGerman)
         QSKIP("German is the reference");
-    // Words that English and German share; "virt." abbreviates both "virtuell" and "virtual".
-    const std::set<QString> shared{"animation", "planet", "ellipse", "position",
-                                   "in",        "sin",    "virt"};
-    const std::set<QString> german = words(allTexts(texts::kGerman));
-    QStringList left;
-    for (const QString& word : words(allTexts(l))) {
-        if (german.count(word) && !shared.count(word))
-            left << word;
-    }
+    const QStringList left = germanLeft(allTexts(l), words(allTexts(texts::kGerman)));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
 }
 
