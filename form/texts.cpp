@@ -91,6 +91,10 @@ std::span<const Language* const> languages() {
     return kLanguages;
 }
 
+const Language& language(LanguageChoice choice) {
+    return *kLanguages.at(static_cast<std::size_t>(choice));
+}
+
 const ControlText& Language::of(std::string_view control) const {
     for (const ControlText& c : controls) {
         if (c.control == control)

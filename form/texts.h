@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupstate.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -7,7 +9,8 @@
 
 // Every word the window shows or speaks, one table per language. The design table says where
 // a control stands and how large it is; what it says comes from here, by its design name.
-// Adding a language is one more table in texts.cpp, listed in `languages()`.
+// Adding a language is one more table in texts.cpp, listed in `languages()`, and its code in
+// `LanguageChoice` and the set-up's reader.
 namespace texts {
 
 struct ControlText {
@@ -43,8 +46,10 @@ struct Language {
 extern const Language kGerman;
 extern const Language kEnglish;
 
-// Every language the program speaks, German, the default, first.
+// Every language the program speaks, in the order of `LanguageChoice`: German, the default,
+// first.
 std::span<const Language* const> languages();
+const Language& language(LanguageChoice choice);
 
 // Shown in the window area when the program has stopped on an error, above the error's own
 // text.

@@ -118,6 +118,12 @@ void TestTexts::everyLanguageHasARow() {
         codes << q(language->code);
     QCOMPARE(codes, rows);
     QCOMPARE(texts::languages().front(), &texts::kGerman);
+    // A link's language names its table.
+    for (const texts::Language* l : texts::languages()) {
+        const ParsedSetup parsed = parseSetup("lang=" + std::string(l->code));
+        QVERIFY(parsed.ignored.empty());
+        QCOMPARE(&texts::language(parsed.state.language), l);
+    }
 }
 
 void TestTexts::complete_data() {
