@@ -89,6 +89,9 @@ mergeInto(LibraryManager.library, {
     kl_info: function (line) {
         console.info(UTF8ToString(line));
     },
+    kl_reload: function () {
+        location.reload();
+    },
     kl_download: function (contents, type, fileName) {
         var blob = new Blob([UTF8ToString(contents)], { type: UTF8ToString(type) });
         var a = document.createElement('a');

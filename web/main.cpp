@@ -3,6 +3,6 @@
 int main() {
     dom::start();
     // Lives as long as the page: the browser keeps calling into it after main returns.
-    static Page page(texts::kGerman);
+    static Page page;
     page.show();
 }

@@ -14,6 +14,7 @@ extern "C" {
 void kl_fragment(char* out, int size);
 void kl_replace_fragment(const char* fragment);
 void kl_info(const char* line);
+void kl_reload();
 void kl_download(const char* contents, const char* type, const char* fileName);
 void kl_watch();
 }
@@ -57,13 +58,30 @@ SetupState SetupLink::setup() const {
     return currentSetup(form_, palette_, language_);
 }
 
+namespace {
+std::string fragment() {
+    std::string text(kMaxSetupLength + 2, '\0');
+    kl_fragment(text.data(), static_cast<int>(text.size()));
+    text.resize(text.find('\0'));
+    return text;
+}
+} // namespace
+
+LanguageChoice SetupLink::openingLanguage() {
+    return parseSetup(fragment()).state.language;
+}
+
 void SetupLink::applyFragment() {
-    std::string fragment(kMaxSetupLength + 2, '\0');
-    kl_fragment(fragment.data(), static_cast<int>(fragment.size()));
-    fragment.resize(fragment.find('\0'));
-    if (fragment.empty())
+    const std::string text = fragment();
+    if (text.empty())
         return;
-    const ParsedSetup parsed = parseSetup(fragment);
+    const ParsedSetup parsed = parseSetup(text);
+    // The window's words are fixed once it is made: a link edited to another language opens
+    // the page afresh in it.
+    if (&texts::language(parsed.state.language) != &form_.texts()) {
+        kl_reload();
+        return;
+    }
     palette_ = parsed.state.palette;
     language_ = parsed.state.language;
     applying_ = true;

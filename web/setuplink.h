@@ -16,6 +16,10 @@ public:
     SetupLink& operator=(const SetupLink&) = delete;
     ~SetupLink();
 
+    // The language the page was opened in: the window's texts are chosen before the window is
+    // made, and the link is read for the rest once it is there.
+    static LanguageChoice openingLanguage();
+
     // Applies the fragment the page was opened with, if any, and starts following the user.
     void start();
 
