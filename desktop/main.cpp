@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
 
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(qstr(design::kAppId));
-    MainWindow window;
+    MainWindow window(texts::language(setup.state.language));
     window.setStartSetup(setup.state);
     window.show();
     return QApplication::exec();

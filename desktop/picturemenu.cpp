@@ -4,7 +4,6 @@
 #include "figurefile.h"
 #include "layout.h"
 #include "mainwindow.h"
-#include "menutexts.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -14,25 +13,20 @@
 
 #include <cmath>
 
-namespace {
-const menutexts::PictureMenu& words() {
-    return menutexts::kGerman;
-}
-} // namespace
-
 PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
-    menu_.setAccessibleName(qstr(words().menu));
-    copySetup_ = menu_.addAction(qstr(words().copySetup), this, [this] {
+    const texts::PictureMenu& words = window_.form().texts().menu;
+    menu_.setAccessibleName(qstr(words.menu));
+    copySetup_ = menu_.addAction(qstr(words.copySetup), this, [this] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
     });
-    copyPicture_ = menu_.addAction(qstr(words().copyPicture), this, [this] {
+    copyPicture_ = menu_.addAction(qstr(words.copyPicture), this, [this] {
         // The pixels, and the vector figure for programs that take it.
         auto* data = new QMimeData;
         data->setImageData(window_.picture().image());
         data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(window_.setup()));
         QGuiApplication::clipboard()->setMimeData(data);
     });
-    savePicture_ = menu_.addAction(qstr(words().savePicture), this, [this] { askAndSave(); });
+    savePicture_ = menu_.addAction(qstr(words.savePicture), this, [this] { askAndSave(); });
 }
 
 QString PictureMenu::saveTo(const QString& path) {
@@ -53,11 +47,12 @@ QString PictureMenu::saveTo(const QString& path) {
 }
 
 void PictureMenu::askAndSave() {
-    const QString png = qstr(words().pngFilter);
-    const QString svg = qstr(words().svgFilter);
+    const texts::PictureMenu& words = window_.form().texts().menu;
+    const QString png = qstr(words.pngFilter);
+    const QString svg = qstr(words.svgFilter);
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(&window_, qstr(words().saveTitle),
-                                                qstr(words().fileName) + QStringLiteral(".png"),
+    QString path = QFileDialog::getSaveFileName(&window_, qstr(words.saveTitle),
+                                                qstr(words.fileName) + QStringLiteral(".png"),
                                                 png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
         return;
@@ -65,8 +60,8 @@ void PictureMenu::askAndSave() {
         path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     const QString error = saveTo(path);
     if (!error.isEmpty()) {
-        QMessageBox::warning(&window_, qstr(words().saveTitle),
-                             qstr(words().cannotSave) + QStringLiteral("\n") + path +
+        QMessageBox::warning(&window_, qstr(words.saveTitle),
+                             qstr(words.cannotSave) + QStringLiteral("\n") + path +
                                  QStringLiteral("\n") + error);
     }
 }

@@ -41,6 +41,17 @@ const Language kGerman{
     .onlySun = "Nur die Sonne angezeigt",
     .ellipse = "Ellipse",
     .perStep = "{} je Schritt",
+    .menu = {
+        .menu = "Bild",
+        .copySetup = "Einstellung kopieren",
+        .copyPicture = "Bild kopieren",
+        .savePicture = "Bild speichern unter …",
+        .saveTitle = "Bild speichern unter",
+        .fileName = "Kepler-Figur",
+        .pngFilter = "PNG-Bild (*.png)",
+        .svgFilter = "SVG-Grafik (*.svg)",
+        .cannotSave = "Das Bild konnte nicht gespeichert werden:",
+    },
 };
 
 // Shorter words where the design's room asks for them: "Circle" for the circular orbit, an
@@ -81,6 +92,17 @@ const Language kEnglish{
     .onlySun = "Only the sun shown",
     .ellipse = "Ellipse",
     .perStep = "{} per step",
+    .menu = {
+        .menu = "Picture",
+        .copySetup = "Copy set-up",
+        .copyPicture = "Copy picture",
+        .savePicture = "Save picture as …",
+        .saveTitle = "Save picture as",
+        .fileName = "Kepler-figure",
+        .pngFilter = "PNG image (*.png)",
+        .svgFilter = "SVG drawing (*.svg)",
+        .cannotSave = "The picture could not be saved:",
+    },
 };
 
 namespace {

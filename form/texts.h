@@ -20,6 +20,19 @@ struct ControlText {
     std::string_view description = {}; // what the text of a label read by its text stands for
 };
 
+// The picture's context menu and saving the picture.
+struct PictureMenu {
+    std::string_view menu;        // what a screen reader calls the menu
+    std::string_view copySetup;   // the set-up as text, to the clipboard
+    std::string_view copyPicture; // the figure as an image, to the clipboard
+    std::string_view savePicture; // opens the save dialog
+    std::string_view saveTitle;   // the save dialog's title
+    std::string_view fileName;    // suggested, without the type
+    std::string_view pngFilter;   // the dialog's file types
+    std::string_view svgFilter;
+    std::string_view cannotSave;  // followed by the file's name and the reason
+};
+
 struct Language {
     std::string_view code;  // ISO 639-1, the page's lang attribute and the link's value
     std::string_view title; // of the window and the page
@@ -35,6 +48,8 @@ struct Language {
     std::string_view ellipse;
     // The speed bar's value, "{}" standing for the step of M with its degree sign.
     std::string_view perStep;
+
+    PictureMenu menu;
 
     // The texts of that control; the program's own names only (an unknown name is a
     // programming error and ends the program).

@@ -2,7 +2,6 @@
 
 #include "dom.h"
 #include "figureexport.h"
-#include "menutexts.h"
 #include "setupapply.h"
 
 #include <emscripten/emscripten.h>
@@ -112,6 +111,6 @@ void SetupLink::writeFragment() {
 }
 
 void SetupLink::saveRequested() {
-    const std::string name = std::string(menutexts::kGerman.fileName) + ".svg";
+    const std::string name = std::string(form_.texts().menu.fileName) + ".svg";
     kl_download(figureSvg(setup(), measure_).c_str(), "image/svg+xml", name.c_str());
 }

@@ -1,5 +1,6 @@
 #include "layout.h"
 #include "mainwindow.h"
+#include "picturemenu.h"
 #include "texts.h"
 #include "twips.h"
 #include "words.h"
@@ -59,7 +60,9 @@ QString accessible(QWidget* widget, QAccessible::Text what) {
 // Everything the window shows or says: title, captions, and every name, description and value
 // assistive tools read.
 QStringList everything(MainWindow& window) {
-    QStringList all{window.windowTitle()};
+    QStringList all{window.windowTitle(), window.pictureMenu().menu().accessibleName()};
+    for (const QAction* action : window.pictureMenu().menu().actions())
+        all << action->text();
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             all << label->text();
@@ -109,6 +112,12 @@ void TestLanguage::texts() {
     const QString speed = accessible(window.findChild<QWidget*>(QStringLiteral("HScroll3")),
                                      QAccessible::Description);
     QCOMPARE(speed, texts::fill(table.perStep, "3.6°").c_str());
+    PictureMenu& menu = window.pictureMenu();
+    QCOMPARE(menu.menu().accessibleName(), q(table.menu.menu));
+    QCOMPARE((QStringList{menu.copySetup().text(), menu.copyPicture().text(),
+                          menu.savePicture().text()}),
+             (QStringList{q(table.menu.copySetup), q(table.menu.copyPicture),
+                          q(table.menu.savePicture)}));
     const QString figure =
         accessible(window.findChild<QWidget*>(QStringLiteral("P")), QAccessible::Description);
     QVERIFY2(figure.startsWith(q(table.orbit) + ", e = 0.6. " + q(table.shown) + ": " +

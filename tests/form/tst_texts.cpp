@@ -47,9 +47,18 @@ void languageRows() {
         QTest::newRow(row) << code;
 }
 
+// The texts of a table that are not a control's; none may be empty.
+QStringList windowTexts(const texts::Language& l) {
+    const texts::PictureMenu& m = l.menu;
+    return {q(l.title),       q(l.orbit),       q(l.shown),     q(l.onlySun),
+            q(l.ellipse),     q(l.perStep),     q(m.menu),      q(m.copySetup),
+            q(m.copyPicture), q(m.savePicture), q(m.saveTitle), q(m.fileName),
+            q(m.pngFilter),   q(m.svgFilter),   q(m.cannotSave)};
+}
+
 // Every text of a table, for the word checks.
 QStringList allTexts(const texts::Language& l) {
-    QStringList all{q(l.title), q(l.orbit), q(l.shown), q(l.onlySun), q(l.ellipse), q(l.perStep)};
+    QStringList all = windowTexts(l);
     for (const texts::ControlText& c : l.controls)
         all << q(c.caption) << q(c.name) << q(c.description);
     return all;
@@ -101,6 +110,14 @@ void TestTexts::germanAsDesigned() {
         {"cPrj", "Projektion", "", ""},
     };
     QCOMPARE(std::size(expected), de.controls.size());
+    const texts::PictureMenu& m = de.menu;
+    QCOMPARE(QStringList({q(m.menu), q(m.copySetup), q(m.copyPicture), q(m.savePicture),
+                          q(m.saveTitle), q(m.fileName), q(m.pngFilter), q(m.svgFilter),
+                          q(m.cannotSave)}),
+             QStringList({"Bild", "Einstellung kopieren", "Bild kopieren",
+                          "Bild speichern unter …", "Bild speichern unter", "Kepler-Figur",
+                          "PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
+                          "Das Bild konnte nicht gespeichert werden:"}));
     for (const auto& e : expected) {
         const texts::ControlText& c = de.of(e.control);
         QCOMPARE(q(c.caption).toUtf8(), QByteArray(e.caption));
@@ -153,8 +170,11 @@ void TestTexts::complete() {
         QVERIFY2(t.caption.find('\r') == std::string_view::npos, t.control.data());
     }
     QCOMPARE(row, l.controls.size());
-    for (std::string_view s : {l.orbit, l.shown, l.onlySun, l.ellipse})
-        QVERIFY(!s.empty());
+    for (const QString& text : windowTexts(l))
+        QVERIFY2(!text.isEmpty(), qPrintable(code));
+    // The file types are what the dialog filters by.
+    QVERIFY(q(l.menu.pngFilter).endsWith(QStringLiteral("(*.png)")));
+    QVERIFY(q(l.menu.svgFilter).endsWith(QStringLiteral("(*.svg)")));
     QCOMPARE(q(l.perStep).count(QStringLiteral("{}")), 1);
     // Symbols are the same in every language.
     for (const char* same : {"Label1", "Label5"})

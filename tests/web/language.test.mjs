@@ -72,8 +72,10 @@ const everything = (page) => page.evaluate(() => {
 // Words of two letters or more, in lower case: one-letter names and symbols are shared.
 const words = (texts) => new Set(texts.join(' ').split(/[^\p{L}]+/u)
     .filter((w) => w.length > 1).map((w) => w.toLowerCase()));
-// Words English and German share; "virt." abbreviates both "virtuell" and "virtual".
-const shared = new Set(['animation', 'planet', 'ellipse', 'position', 'in', 'sin', 'virt']);
+// Words English and German share; "virt." abbreviates both "virtuell" and "virtual"; names and
+// file types are no one's.
+const shared = new Set(['animation', 'planet', 'ellipse', 'position', 'in', 'sin', 'virt',
+                        'kepler', 'png', 'svg']);
 
 // Each captioned control's room in the design, in pixels (twips over 15).
 const rooms = {
