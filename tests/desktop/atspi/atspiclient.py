@@ -91,13 +91,13 @@ def do_action(accessible, name):
 class Program:
     """The program under test, started on the current display and session bus."""
 
-    def __init__(self, path, env=None, timeout=30.0):
+    def __init__(self, path, env=None, timeout=30.0, args=()):
         Atspi.init()
         self.recorder = Recorder()
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         environment.update(env or {})
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([path], env=environment, stderr=self.log)
+        self.process = subprocess.Popen([path, *args], env=environment, stderr=self.log)
         try:
             self.app = wait_until(self._find, timeout, "application on the AT-SPI desktop")
             self.window = wait_until(lambda: self.app.get_child_count() and
