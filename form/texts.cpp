@@ -52,6 +52,8 @@ const Language kGerman{
         .svgFilter = "SVG-Grafik (*.svg)",
         .cannotSave = "Das Bild konnte nicht gespeichert werden:",
     },
+    .halted = "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es "
+              "wieder zu starten. Für einen Fehlerbericht:",
 };
 
 // Shorter words where the design's room asks for them: "Circle" for the circular orbit, an
@@ -103,6 +105,8 @@ const Language kEnglish{
         .svgFilter = "SVG drawing (*.svg)",
         .cannotSave = "The picture could not be saved:",
     },
+    .halted = "The program was stopped by an error. Reload the page to start it again. For an "
+              "error report:",
 };
 
 namespace {

@@ -50,6 +50,9 @@ struct Language {
     std::string_view perStep;
 
     PictureMenu menu;
+    // Shown in the window area when the program has stopped on an error, above the error's
+    // own text.
+    std::string_view halted;
 
     // The texts of that control; the program's own names only (an unknown name is a
     // programming error and ends the program).
@@ -65,12 +68,6 @@ extern const Language kEnglish;
 // first.
 std::span<const Language* const> languages();
 const Language& language(LanguageChoice choice);
-
-// Shown in the window area when the program has stopped on an error, above the error's own
-// text.
-inline constexpr std::string_view kHalted =
-    "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es wieder "
-    "zu starten. Für einen Fehlerbericht:";
 
 // `pattern` with its one "{}" replaced by `value`.
 std::string fill(std::string_view pattern, std::string_view value);

@@ -1,7 +1,5 @@
 #include "dom.h"
 
-#include "texts.h"
-
 #include <emscripten/emscripten.h>
 
 #include <cstring>
@@ -95,9 +93,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, int butto
 
 namespace dom {
 
-void start() {
+void start(std::string_view halted) {
     kd_init(kPreventDefault, kCapturePointer, static_cast<int>(sizeof keyName),
-            std::string(texts::kHalted).c_str());
+            std::string(halted).c_str());
 }
 
 Element Element::byId(std::string_view id) {

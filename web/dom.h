@@ -28,8 +28,9 @@ enum Answer : int {
 
 using Listener = std::function<int(const Event&)>;
 
-// Hands the page's script what it shares with C++; before anything else.
-void start();
+// Hands the page's script what it shares with C++, and the note it shows if the program stops
+// on an error; before anything else.
+void start(std::string_view halted);
 
 // An element of the page, by its place in the page's table of elements.
 class Element {

@@ -1,8 +1,11 @@
 #include "page.h"
+#include "setuplink.h"
+#include "texts.h"
 
 int main() {
-    dom::start();
+    const texts::Language& language = texts::language(SetupLink::openingLanguage());
+    dom::start(language.halted);
     // Lives as long as the page: the browser keeps calling into it after main returns.
-    static Page page;
+    static Page page(language);
     page.show();
 }

@@ -7,9 +7,8 @@
 
 using design::viewNamed;
 
-Page::Page()
-    : window_(dom::Element::byId("Form1")), P("P"),
-      form_(P, dom::decimalSeparator(), texts::language(SetupLink::openingLanguage())),
+Page::Page(const texts::Language& language)
+    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator(), language),
       link_(form_, P) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.

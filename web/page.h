@@ -17,7 +17,7 @@
 // and bound to the form's models, the animation timer, and what assistive tools are told.
 class Page {
 public:
-    Page();
+    explicit Page(const texts::Language& language);
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 

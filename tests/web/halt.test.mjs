@@ -30,10 +30,15 @@ function failingRedraw() {
     };
 }
 
-for (const { how, detail } of [{ how: 'abort', detail: /Aborted/ },
-                               { how: 'trap', detail: /unreachable/ }]) {
-    test(`a redraw that stops on ${how} is reported in the window area`, async () => {
-        const { page, problems, requests, close } = await open({ init: failingRedraw });
+const german = /^Das Programm wurde wegen eines Fehlers angehalten\./;
+for (const { how, detail, hash, says } of [
+    { how: 'abort', detail: /Aborted/, hash: '', says: german },
+    { how: 'trap', detail: /unreachable/, hash: '', says: german },
+    { how: 'trap', detail: /unreachable/, hash: '#lang=en',
+      says: /^The program was stopped by an error\./ },
+]) {
+    test(`a redraw that stops on ${how} is reported in the window area ${hash}`, async () => {
+        const { page, problems, requests, close } = await open({ init: failingRedraw, hash });
         const logged = [];
         page.on('console', (m) => logged.push(m.text()));
         try {
@@ -46,7 +51,7 @@ for (const { how, detail } of [{ how: 'abort', detail: /Aborted/ },
             await note.waitFor();
             assert.equal(await note.getAttribute('role'), 'alert');
             const text = await note.innerText();
-            assert.match(text, /^Das Programm wurde wegen eines Fehlers angehalten\./);
+            assert.match(text, says);
             assert.match(await note.locator('.detail').innerText(), detail);
             // It covers the window area, so that no one works controls that no longer answer.
             assert.deepEqual(await note.boundingBox(),
