@@ -5,9 +5,10 @@
 #include <array>
 #include <string_view>
 
-// The window's design as data: every control with its name, kind, caption, place and size in
-// twips, font, start state and tab index. Front ends lay themselves out from it, and the
-// window's logic takes its controls' ranges and start values from it.
+// The window's design as data: every control with its name, kind, place and size in twips,
+// font, start state and tab index. Front ends lay themselves out from it, and the window's
+// logic takes its controls' ranges and start values from it. What the controls say, in each
+// language, is in texts.h.
 namespace design {
 
 enum class Kind { ScrollBar, Label, CheckBox, PictureBox, Timer };
@@ -27,7 +28,6 @@ inline constexpr Font kWindowFont{"Verdana", 9.75};
 struct Control {
     std::string_view name = {};
     Kind kind = Kind::Label;
-    std::string_view caption = {}; // UTF-8; empty for controls without one
     int left = 0, top = 0, width = 0, height = 0; // twips from the client area's top-left corner
     Font font = kWindowFont;
     int tabIndex = 0;   // the design's tab index; labels and the timer take no focus
@@ -39,11 +39,9 @@ struct Control {
     bool wordWrap = false; // labels: break at blanks within the width; with auto size grow downwards
     bool centred = false;  // labels: lines centred
     int interval = 0;      // timer, milliseconds
-    std::string_view accessibleName = {}; // what a screen reader calls it, where not its caption
 };
 
 struct Window {
-    std::string_view title;
     int width, height; // client area, twips
     Rgb background;
     Rgb foreground;    // labels and check boxes

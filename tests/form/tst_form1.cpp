@@ -147,8 +147,6 @@ void TestForm1::startUp() {
 
 void TestForm1::designTable() {
     const design::Window& w = design::kWindow;
-    QCOMPARE(QString::fromUtf8(w.title.data(), qsizetype(w.title.size())),
-             QStringLiteral("Animation zur Keplerschen Gleichung"));
     QCOMPARE(twips::toPixels(w.width), 775);
     QCOMPARE(twips::toPixels(w.height), 614);
     QCOMPARE(w.background, rgb(64, 0, 0));
