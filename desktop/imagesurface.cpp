@@ -1,6 +1,7 @@
 #include "imagesurface.h"
 
 #include "design.h"
+#include "fonts.h"
 #include "palette.h"
 #include "pi.h"
 #include "pixels.h"
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr double kRadToDeg16 = 180 / kPi * 16;
-// Fonts and texts are few in practice; past these counts nothing more is cached.
+// Fonts, texts and colours are few in practice; past these counts the oldest entry makes room.
 constexpr std::size_t kMaxFonts = 32;
 constexpr std::size_t kMaxTexts = 64;
 constexpr std::size_t kMaxColours = 32;
@@ -25,8 +26,8 @@ QPointF pixelCentre(float x, float y) {
 
 QFont makeFont(const std::string& name, float points, bool greek) {
     QFont font;
-    const QString fallback = QString::fromUtf8(design::kFallbackFont.data(),
-                                               static_cast<qsizetype>(design::kFallbackFont.size()));
+    const QString fallback = QString::fromUtf8(fonts::kFallback.data(),
+                                               static_cast<qsizetype>(fonts::kFallback.size()));
     if (greek)
         font.setFamilies({fallback});
     else
@@ -144,10 +145,10 @@ void ImageSurface::useBrush(bool filled) {
         brushState_ = 0;
         return;
     }
-    if (brushState_ != 1 || brushColor_ != fillColor_)
-        painter_.setBrush(brushFor(fillColor_));
+    if (brushState_ != 1 || brushColor_ != fillColor())
+        painter_.setBrush(brushFor(fillColor()));
     brushState_ = 1;
-    brushColor_ = fillColor_;
+    brushColor_ = fillColor();
 }
 
 void ImageSurface::Cls() {
@@ -175,12 +176,12 @@ void ImageSurface::outline(float x, float y, float radius, Rgb color, float aspe
     const int n = hairlines();
     if (n == 0) {
         usePen(color);
-        useBrush(fillStyle_ == 0);
+        useBrush(filled());
         painter_.drawEllipse(c, rx, ry);
         return;
     }
     // As drawEllipse does it: the fill first, then the outline over it.
-    if (fillStyle_ == 0) {
+    if (filled()) {
         painter_.setPen(Qt::NoPen);
         penState_ = 0;
         useBrush(true);
@@ -225,30 +226,7 @@ void ImageSurface::Circle(float x, float y, float radius, Rgb color, float start
     }
 }
 
-void ImageSurface::FillStyle(int style) {
-    fillStyle_ = style;
-}
-
-void ImageSurface::FillColor(Rgb color) {
-    fillColor_ = color;
-}
-
-void ImageSurface::ForeColor(Rgb color) {
-    foreColor_ = color;
-}
-
-void ImageSurface::FontName(const std::string& name) {
-    if (name == fontName_)
-        return;
-    fontName_ = name;
-    font_ = nullptr;
-}
-
-void ImageSurface::FontSize(float points) {
-    surfacechecks::fontSize(points);
-    if (points == fontPoints_)
-        return;
-    fontPoints_ = points;
+void ImageSurface::fontChanged() {
     font_ = nullptr;
 }
 
@@ -256,13 +234,13 @@ ImageSurface::FontEntry& ImageSurface::currentFont() {
     if (font_)
         return *font_;
     for (const auto& entry : fonts_) {
-        if (entry->points == fontPoints_ && entry->name == fontName_)
+        if (entry->points == fontPoints() && entry->name == fontName())
             return *(font_ = entry.get());
     }
-    const bool greek = isSymbolFont(fontName_);
-    QFont font = makeFont(fontName_, fontPoints_, greek);
+    const bool greek = symbolFont();
+    QFont font = makeFont(fontName(), fontPoints(), greek);
     auto entry = std::make_unique<FontEntry>(
-        FontEntry{fontName_, fontPoints_, greek, font, QFontMetricsF(font, &canvas_), {}});
+        FontEntry{fontName(), fontPoints(), greek, font, QFontMetricsF(font, &canvas_), {}});
     if (fonts_.size() >= kMaxFonts)
         fonts_.erase(fonts_.begin());
     painterFont_ = nullptr; // the erased entry may have been the painter's
@@ -297,31 +275,17 @@ float ImageSurface::TextHeight(const std::string& text) {
                               kPixelsPerCm);
 }
 
-void ImageSurface::CurrentX(float x) {
-    surfacechecks::coordinate(x);
-    currentX_ = x;
-}
-
-void ImageSurface::CurrentY(float y) {
-    surfacechecks::coordinate(y);
-    currentY_ = y;
-}
-
-void ImageSurface::Print(const std::string& text) {
-    surfacechecks::coordinate(currentY_); // successive prints walk down the surface
+double ImageSurface::printText(const std::string& text) {
     FontEntry& font = currentFont();
     const ShapedText& t = shaped(font, text);
     painter();
-    usePen(foreColor_);
+    usePen(foreColor());
     if (painterFont_ != &font) {
         painter_.setFont(font.font);
         painterFont_ = &font;
     }
-    painter_.drawStaticText(pixelCentre(currentX_, currentY_), t.glyphs);
-    // Like a print statement: the next text starts at the left edge, one line further down.
-    currentX_ = 0;
-    currentY_ =
-        static_cast<float>(static_cast<double>(currentY_) + font.metrics.height() / kPixelsPerCm);
+    painter_.drawStaticText(pixelCentre(currentX(), currentY()), t.glyphs);
+    return font.metrics.height() / kPixelsPerCm;
 }
 
 void ImageSurface::Refresh() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "surfacestate.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@
 //
 // Every operation checks its arguments with the shared surface checks before it draws or changes
 // state, and throws DrawError for what they refuse.
-class ImageSurface : public Surface {
+class ImageSurface : public SurfaceState {
 public:
     // The picture box's size in logical pixels.
     static const int kWidth;
@@ -54,19 +54,14 @@ public:
     void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
     void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
 
-    void FillStyle(int style) override;
-    void FillColor(Rgb color) override;
-    void ForeColor(Rgb color) override;
-    void FontName(const std::string& name) override;
-    void FontSize(float points) override;
     float TextWidth(const std::string& text) override;
     float TextHeight(const std::string& text) override;
-    void CurrentX(float x) override;
-    void CurrentY(float y) override;
-    void Print(const std::string& text) override;
     void Refresh() override;
 
 private:
+    double printText(const std::string& text) override;
+    void fontChanged() override;
+
     struct ShapedText {
         std::string source;
         QStaticText glyphs;
@@ -102,14 +97,6 @@ private:
     QPainter painter_;
     std::function<void()> refreshHandler_;
 
-    Rgb foreColor_ = 0;
-    Rgb fillColor_ = 0;
-    int fillStyle_ = 1;
-    std::string fontName_ = "Verdana";
-    float fontPoints_ = 9.75f;
-    float currentX_ = 0;
-    float currentY_ = 0;
-
     // What the open painter is set to, so that unchanged settings are not passed again.
     Rgb penColor_ = 0;
     int penState_ = 0;    // 0 unknown or none, 1 one logical pixel, 2 hairline
@@ -128,5 +115,5 @@ private:
     std::vector<std::pair<Rgb, QBrush>> brushes_;
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;
-    FontEntry* font_ = nullptr; // entry of fontName_/fontPoints_, found when first needed
+    FontEntry* font_ = nullptr; // entry of the current font, found when first needed
 };

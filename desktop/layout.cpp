@@ -10,7 +10,7 @@ QRect pixelRect(const design::Control& c) {
 }
 
 QFont fontFor(const design::Font& f) {
-    QFont font(QStringList{qstr(f.name), qstr(design::kFallbackFont)});
+    QFont font(QStringList{qstr(f.name), qstr(fonts::kFallback)});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(design::pixelSize(f));
     return font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts.h"
 #include "surface.h"
 
 #include <array>
@@ -14,15 +15,12 @@ namespace design {
 enum class Kind { ScrollBar, Label, CheckBox, PictureBox, Timer };
 
 struct Font {
-    std::string_view name = {}; // "Verdana"; where it is missing, kFallbackFont
+    std::string_view name = {}; // "Verdana"; where it is missing, fonts::kFallback
     double points = 0;
 };
 
-// Stands in where a design font is missing: close to Verdana in its metrics, and it has the
-// Greek letters of the figure's marks.
-inline constexpr std::string_view kFallbackFont = "DejaVu Sans";
-
-inline constexpr Font kWindowFont{"Verdana", 9.75};
+// The picture box inherits it, so that it is also the font every surface starts in.
+inline constexpr Font kWindowFont{fonts::kStartName, fonts::kStartPoints};
 
 // Every field has a default, so that a row names only what sets the control apart.
 struct Control {

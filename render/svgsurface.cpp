@@ -1,5 +1,6 @@
 #include "svgsurface.h"
 
+#include "fonts.h"
 #include "join.h"
 #include "palette.h"
 #include "pi.h"
@@ -77,7 +78,7 @@ void SvgSurface::outline(float x, float y, float radius, Rgb color, float aspect
     surfacechecks::ellipse(x, y, radius, aspect);
     const double rx = std::fabs(px(radius));
     const double ry = rx * std::fabs(static_cast<double>(aspect));
-    const std::string fill = fillStyle_ == 0 ? colour(fillColor_) : "none";
+    const std::string fill = filled() ? colour(fillColor()) : "none";
     const std::string centre =
         join("cx=\"", number(pixelCentre(x)), "\" cy=\"", number(pixelCentre(y)), "\" ");
     if (rx == ry)
@@ -119,30 +120,9 @@ void SvgSurface::Circle(float x, float y, float radius, Rgb color, float start, 
     body_ += join("<path d=\"", d, "\" fill=\"none\" stroke=\"", colour(color), "\"/>\n");
 }
 
-void SvgSurface::FillStyle(int style) {
-    fillStyle_ = style;
-}
-
-void SvgSurface::FillColor(Rgb color) {
-    fillColor_ = color;
-}
-
-void SvgSurface::ForeColor(Rgb color) {
-    foreColor_ = color;
-}
-
-void SvgSurface::FontName(const std::string& name) {
-    fontName_ = name;
-}
-
-void SvgSurface::FontSize(float points) {
-    surfacechecks::fontSize(points);
-    fontPoints_ = points;
-}
-
 void SvgSurface::measuring() {
-    measure_.FontName(fontName_);
-    measure_.FontSize(fontPoints_);
+    measure_.FontName(fontName());
+    measure_.FontSize(fontPoints());
 }
 
 float SvgSurface::TextWidth(const std::string& text) {
@@ -155,31 +135,19 @@ float SvgSurface::TextHeight(const std::string& text) {
     return measure_.TextHeight(text);
 }
 
-void SvgSurface::CurrentX(float x) {
-    surfacechecks::coordinate(x);
-    currentX_ = x;
-}
-
-void SvgSurface::CurrentY(float y) {
-    surfacechecks::coordinate(y);
-    currentY_ = y;
-}
-
-void SvgSurface::Print(const std::string& text) {
-    surfacechecks::coordinate(currentY_);
-    const bool greek = isSymbolFont(fontName_);
+double SvgSurface::printText(const std::string& text) {
+    const bool greek = symbolFont();
     const double height = static_cast<double>(TextHeight("M"));
-    const double baseline = pixelCentre(currentY_) + px(static_cast<float>(height)) * kAscentOfHeight;
+    const double baseline =
+        pixelCentre(currentY()) + px(static_cast<float>(height)) * kAscentOfHeight;
     const std::string family =
-        greek ? "DejaVu Sans, sans-serif" : join(escaped(fontName_), ", DejaVu Sans, sans-serif");
-    body_ += join("<text x=\"", number(pixelCentre(currentX_)), "\" y=\"", number(baseline),
+        greek ? fonts::families(fonts::kFallback) : fonts::families(escaped(fontName()));
+    body_ += join("<text x=\"", number(pixelCentre(currentX())), "\" y=\"", number(baseline),
                   "\" font-family=\"", family, "\" font-size=\"",
-                  number(static_cast<double>(fontPoints_) * kPixelsPerPoint), "\" fill=\"",
-                  colour(foreColor_), "\">", escaped(greek ? symbolToGreek(text) : text),
+                  number(static_cast<double>(fontPoints()) * kPixelsPerPoint), "\" fill=\"",
+                  colour(foreColor()), "\">", escaped(greek ? symbolToGreek(text) : text),
                   "</text>\n");
-    // Like a print statement: the next text starts at the left edge, one line further down.
-    currentX_ = 0;
-    currentY_ = static_cast<float>(static_cast<double>(currentY_) + height);
+    return height;
 }
 
 void SvgSurface::Refresh() {

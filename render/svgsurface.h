@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "surfacestate.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 // An SVG file cannot measure text, so the widths and heights come from another surface that
 // draws the same fonts (the window's own, on the desktop). Texts are placed with their top
 // edge at the text position as there; the baseline sits the fonts' ascent below it.
-class SvgSurface : public Surface {
+class SvgSurface : public SurfaceState {
 public:
     // `width` and `height`: the picture's size in logical pixels, 96 to the inch. `measure`
     // answers TextWidth and TextHeight.
@@ -26,19 +26,12 @@ public:
     void Circle(float x, float y, float radius, Rgb color) override;
     void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
     void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
-    void FillStyle(int style) override;
-    void FillColor(Rgb color) override;
-    void ForeColor(Rgb color) override;
-    void FontName(const std::string& name) override;
-    void FontSize(float points) override;
     float TextWidth(const std::string& text) override;
     float TextHeight(const std::string& text) override;
-    void CurrentX(float x) override;
-    void CurrentY(float y) override;
-    void Print(const std::string& text) override;
     void Refresh() override;
 
 private:
+    double printText(const std::string& text) override;
     void outline(float x, float y, float radius, Rgb color, float aspect);
     void measuring();
 
@@ -46,12 +39,4 @@ private:
     Surface& measure_;
     std::string body_;
     std::string document_;
-
-    Rgb foreColor_ = 0;
-    Rgb fillColor_ = 0;
-    int fillStyle_ = 1;
-    std::string fontName_ = "Verdana";
-    float fontPoints_ = 9.75f;
-    float currentX_ = 0;
-    float currentY_ = 0;
 };

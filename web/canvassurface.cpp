@@ -1,7 +1,7 @@
 #include "canvassurface.h"
 
 #include "design.h"
-#include "layout.h"
+#include "fonts.h"
 #include "palette.h"
 #include "pixels.h"
 #include "surfacechecks.h"
@@ -39,10 +39,10 @@ std::vector<CanvasSurface*>& surfaces() {
 
 constexpr std::size_t kMaxFonts = 32;
 
-// The figure's texts are set in the window's font; the Greek letters of "Symbol" come from
-// the same families.
+// Every text is set in the start font's families: "Symbol" only changes the letters, and the
+// fallback has the Greek ones.
 const std::string& fontFamily() {
-    static const std::string family = layout::cssFamily(design::kWindowFont.name);
+    static const std::string family = fonts::families(fonts::kStartName);
     return family;
 }
 } // namespace
@@ -125,10 +125,9 @@ void CanvasSurface::outline(float x, float y, float radius, Rgb color, float asp
     const double rx = std::fabs(px(radius));
     const double ry = rx * std::fabs(static_cast<double>(aspect));
     useStroke(color);
-    const bool filled = fillStyle_ == 0;
-    if (filled)
-        useFill(fillColor_);
-    kc_ellipse(handle_, pixelCentre(x), pixelCentre(y), rx, ry, filled ? 1 : 0);
+    if (filled())
+        useFill(fillColor());
+    kc_ellipse(handle_, pixelCentre(x), pixelCentre(y), rx, ry, filled() ? 1 : 0);
 }
 
 void CanvasSurface::Circle(float x, float y, float radius, Rgb color) {
@@ -149,34 +148,14 @@ void CanvasSurface::Circle(float x, float y, float radius, Rgb color, float star
            static_cast<double>(start), span);
 }
 
-void CanvasSurface::FillStyle(int style) {
-    fillStyle_ = style;
-}
-
-void CanvasSurface::FillColor(Rgb color) {
-    fillColor_ = color;
-}
-
-void CanvasSurface::ForeColor(Rgb color) {
-    foreColor_ = color;
-}
-
-void CanvasSurface::FontName(const std::string& name) {
-    symbol_ = isSymbolFont(name);
-}
-
-void CanvasSurface::FontSize(float points) {
-    surfacechecks::fontSize(points);
-    if (points == points_)
-        return;
-    points_ = points;
+void CanvasSurface::fontChanged() {
     font_ = -1;
 }
 
 const CanvasSurface::FontMetrics& CanvasSurface::font() {
     if (font_ < 0) {
         for (std::size_t i = 0; i < fonts_.size(); ++i) {
-            if (fonts_[i].points == points_)
+            if (fonts_[i].points == fontPoints())
                 font_ = static_cast<int>(i);
         }
     }
@@ -185,21 +164,21 @@ const CanvasSurface::FontMetrics& CanvasSurface::font() {
             fonts_.clear();
             fontInContext_ = -1;
         }
-        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint, fontFamily().c_str());
+        kc_font(handle_, static_cast<double>(fontPoints()) * kPixelsPerPoint, fontFamily().c_str());
         const double ascent = kc_ascent(handle_);
-        fonts_.push_back({points_, ascent, ascent + kc_descent(handle_)});
+        fonts_.push_back({fontPoints(), ascent, ascent + kc_descent(handle_)});
         font_ = static_cast<int>(fonts_.size() - 1);
         fontInContext_ = font_;
     }
     if (fontInContext_ != font_) {
-        kc_font(handle_, static_cast<double>(points_) * kPixelsPerPoint, fontFamily().c_str());
+        kc_font(handle_, static_cast<double>(fontPoints()) * kPixelsPerPoint, fontFamily().c_str());
         fontInContext_ = font_;
     }
     return fonts_[static_cast<std::size_t>(font_)];
 }
 
 std::string CanvasSurface::shown(const std::string& utf8) const {
-    return symbol_ ? symbolToGreek(utf8) : utf8;
+    return symbolFont() ? symbolToGreek(utf8) : utf8;
 }
 
 float CanvasSurface::TextWidth(const std::string& utf8) {
@@ -214,36 +193,23 @@ float CanvasSurface::TextHeight(const std::string& utf8) {
     return static_cast<float>(font().heightPx * static_cast<double>(lines) / kPixelsPerCm);
 }
 
-void CanvasSurface::CurrentX(float x) {
-    surfacechecks::coordinate(x);
-    currentX_ = x;
-}
-
-void CanvasSurface::CurrentY(float y) {
-    surfacechecks::coordinate(y);
-    currentY_ = y;
-}
-
-void CanvasSurface::Print(const std::string& utf8) {
-    surfacechecks::coordinate(currentY_); // successive prints walk down the surface
+double CanvasSurface::printText(const std::string& utf8) {
     const FontMetrics& f = font();
-    useFill(foreColor_);
+    useFill(foreColor());
     const std::string text = shown(utf8);
     // The text's top-left corner at the current position; each line below the one before.
-    double baseline = pixelCentre(currentY_) + f.ascentPx;
+    double baseline = pixelCentre(currentY()) + f.ascentPx;
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = text.find('\n', begin);
         const std::string line = text.substr(begin, end == std::string::npos ? end : end - begin);
-        kc_text(handle_, line.c_str(), pixelCentre(currentX_), baseline);
+        kc_text(handle_, line.c_str(), pixelCentre(currentX()), baseline);
         if (end == std::string::npos)
             break;
         begin = end + 1;
         baseline += f.heightPx;
     }
-    // Like a print statement: the next text starts at the left edge, one line further down.
-    currentX_ = 0;
-    currentY_ = static_cast<float>(static_cast<double>(currentY_) + f.heightPx / kPixelsPerCm);
+    return f.heightPx / kPixelsPerCm;
 }
 
 void CanvasSurface::Refresh() {

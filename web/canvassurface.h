@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "surfacestate.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +19,7 @@
 //
 // Every operation checks its arguments before it draws or changes state and throws DrawError,
 // with the same limits as every other surface.
-class CanvasSurface : public Surface {
+class CanvasSurface : public SurfaceState {
 public:
     // The picture box's size in the design, in CSS pixels.
     static const int kWidth;
@@ -31,12 +31,9 @@ public:
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;
 
-    double devicePixelRatio() const { return ratio_; }
     // Called when the device pixel ratio has changed (browser zoom, another screen); the canvas
     // then has a new, cleared backing store and the handler should draw the figure again.
     void setRatioChangeHandler(std::function<void()> handler);
-    // Completed redraws, as the page's canvas also shows in its data-frames attribute.
-    int frames() const { return frames_; }
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -44,22 +41,17 @@ public:
     void Circle(float x, float y, float radius, Rgb color, float start, float end) override;
     void Circle(float x, float y, float radius, Rgb color, Aspect aspect) override;
 
-    void FillStyle(int style) override;
-    void FillColor(Rgb color) override;
-    void ForeColor(Rgb color) override;
-    void FontName(const std::string& name) override;
-    void FontSize(float points) override;
     float TextWidth(const std::string& utf8) override;
     float TextHeight(const std::string& utf8) override;
-    void CurrentX(float x) override;
-    void CurrentY(float y) override;
-    void Print(const std::string& utf8) override;
     void Refresh() override;
 
     // Entry from the page's script when the device pixel ratio may have changed.
     void ratioMayHaveChanged();
 
 private:
+    double printText(const std::string& utf8) override;
+    void fontChanged() override;
+
     struct FontMetrics {
         float points;
         double ascentPx;
@@ -78,18 +70,10 @@ private:
     int frames_ = 0;
     std::function<void()> ratioChanged_;
 
-    int fillStyle_ = 1;
-    Rgb fillColor_ = 0;
-    Rgb foreColor_ = 0;
-    bool symbol_ = false;
-    float points_ = 9.75f;
-    float currentX_ = 0;
-    float currentY_ = 0;
-
     // What the context holds, to skip assignments that change nothing; -1 unknown.
     long strokeInContext_ = -1;
     long fillInContext_ = -1;
     int fontInContext_ = -1;
-    int font_ = -1; // entry of points_ in fonts_, found when first needed
+    int font_ = -1; // entry of the current size in fonts_, found when first needed
     std::vector<FontMetrics> fonts_;
 };

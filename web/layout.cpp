@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "fonts.h"
 #include "twips.h"
 
 namespace layout {
@@ -14,12 +15,7 @@ std::string cssColour(Rgb c) {
 }
 
 std::string cssFont(const design::Font& f) {
-    return px(design::pixelSize(f)) + " " + cssFamily(f.name);
-}
-
-std::string cssFamily(std::string_view name) {
-    // Any sans-serif is better than the browser's serif default.
-    return std::string(name) + ", '" + std::string(design::kFallbackFont) + "', sans-serif";
+    return px(design::pixelSize(f)) + " " + fonts::families(f.name);
 }
 
 void place(dom::Element element, const design::Control& c, bool sized) {

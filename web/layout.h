@@ -13,7 +13,6 @@ std::string px(int pixels);
 std::string cssColour(Rgb colour);
 // The design's font, else the fallback, else any sans-serif; in whole CSS pixels.
 std::string cssFont(const design::Font& font);
-std::string cssFamily(std::string_view name);
 
 // Gives the element the control's id, place and font. With `sized` false only the top-left
 // corner is set and the element takes the size of its content.

@@ -155,8 +155,8 @@ void RecordingSurface::Circle(float x, float y, float radius, Rgb color) {
     begin("Circle");
     requireCoordinates({x, y, radius});
     Primitive p = circle(x, y, radius, color);
-    p.filled = fillStyle == 0;
-    p.fill = fillColor;
+    p.filled = filled();
+    p.fill = fillColor();
     drawn.append(p);
     calls.append(QStringLiteral("Circle"));
 }
@@ -175,73 +175,75 @@ void RecordingSurface::Circle(float x, float y, float radius, Rgb color, Aspect 
     requireCoordinates({x, y, radius});
     surfacechecks::aspect(aspect.value);
     Primitive p = ellipse(x, y, radius, aspect.value, color);
-    p.filled = fillStyle == 0;
-    p.fill = fillColor;
+    p.filled = filled();
+    p.fill = fillColor();
     drawn.append(p);
     calls.append(QStringLiteral("Ellipse"));
 }
 
 void RecordingSurface::FillStyle(int style) {
     begin("FillStyle");
-    fillStyle = style;
+    SurfaceState::FillStyle(style);
     calls.append(QStringLiteral("FillStyle"));
 }
 
 void RecordingSurface::FillColor(Rgb color) {
     begin("FillColor");
-    fillColor = color;
+    SurfaceState::FillColor(color);
     calls.append(QStringLiteral("FillColor"));
 }
 
 void RecordingSurface::ForeColor(Rgb color) {
     begin("ForeColor");
-    foreColor = color;
+    SurfaceState::ForeColor(color);
     calls.append(QStringLiteral("ForeColor"));
 }
 
 void RecordingSurface::FontName(const std::string& name) {
     begin("FontName");
-    fontName = name;
+    SurfaceState::FontName(name);
     calls.append(QStringLiteral("FontName"));
 }
 
 void RecordingSurface::FontSize(float points) {
     begin("FontSize");
-    surfacechecks::fontSize(points);
-    fontSize = points;
+    SurfaceState::FontSize(points);
     calls.append(QStringLiteral("FontSize"));
 }
 
 float RecordingSurface::TextWidth(const std::string& text) {
     begin("TextWidth");
     calls.append(QStringLiteral("TextWidth"));
-    return static_cast<float>(textWidth(fontName, fontSize, text.size()));
+    return static_cast<float>(textWidth(fontName(), fontPoints(), text.size()));
 }
 
 float RecordingSurface::TextHeight(const std::string&) {
     begin("TextHeight");
     calls.append(QStringLiteral("TextHeight"));
-    return static_cast<float>(textHeight(fontSize));
+    return static_cast<float>(textHeight(fontPoints()));
 }
 
 void RecordingSurface::CurrentX(float x) {
     begin("CurrentX");
-    surfacechecks::coordinate(x);
-    currentX = x;
+    SurfaceState::CurrentX(x);
     calls.append(QStringLiteral("CurrentX"));
 }
 
 void RecordingSurface::CurrentY(float y) {
     begin("CurrentY");
-    surfacechecks::coordinate(y);
-    currentY = y;
+    SurfaceState::CurrentY(y);
     calls.append(QStringLiteral("CurrentY"));
 }
 
 void RecordingSurface::Print(const std::string& text) {
     begin("Print");
-    drawn.append(print(text, fontName, fontSize, currentX, currentY, foreColor));
+    SurfaceState::Print(text);
     calls.append(QStringLiteral("Print"));
+}
+
+double RecordingSurface::printText(const std::string& text) {
+    drawn.append(print(text, fontName(), fontPoints(), currentX(), currentY(), foreColor()));
+    return textHeight(fontPoints());
 }
 
 void RecordingSurface::Refresh() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "surfacestate.h"
 
 #include <QList>
 #include <QMetaType>
@@ -46,7 +46,7 @@ Primitive print(const std::string& text, const std::string& font, double points,
 // numbers) and can be told to fail chosen operations, named as in `calls`. Its text metrics are
 // simple functions of the font, so that a letter placed with the wrong font lands elsewhere:
 // width = bytes * size * (0.03 in "Symbol", 0.02 otherwise), height = size * 0.04.
-class RecordingSurface : public Surface {
+class RecordingSurface : public SurfaceState {
 public:
     static double textWidth(const std::string& font, double points, std::size_t characters);
     static double textHeight(double points);
@@ -54,15 +54,6 @@ public:
     Primitives drawn;
     QStringList calls;    // every operation that succeeded, in order
     QSet<QString> failOn; // operations that throw DrawError: "Line", "Arc", "TextWidth", ...
-
-    // State, as a surface starts.
-    int fillStyle = 1;
-    Rgb fillColor = 0;
-    Rgb foreColor = 0;
-    std::string fontName = "Verdana";
-    double fontSize = 9.75;
-    double currentX = 0;
-    double currentY = 0;
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -82,5 +73,6 @@ public:
     void Refresh() override;
 
 private:
+    double printText(const std::string& text) override;
     void begin(const char* operation);
 };

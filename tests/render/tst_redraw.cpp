@@ -246,9 +246,9 @@ void TestRedraw::surfaceStateAfterwards() {
     RecordingSurface surface;
     drawn(surface, o, options);
 
-    QCOMPARE(surface.fontName, fontName);
-    QCOMPARE(surface.fontSize, fontSize);
-    QCOMPARE(surface.fillStyle, 1);
+    QCOMPARE(surface.fontName(), fontName);
+    QCOMPARE(double(surface.fontPoints()), fontSize);
+    QCOMPARE(surface.fillStyle(), 1);
 }
 
 // A surface operation that fails takes only its own step with it.
