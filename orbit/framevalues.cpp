@@ -29,9 +29,9 @@ FrameValues computeFrame(const OrbitState& o, int value, int max, KeplerTrace* t
     f.yP1 = my - a * std::sin(f.M);
     f.xP2 = a * std::cos(f.E) + mx;
     f.yP2 = my - a * std::sin(f.E);
-    f.xP = (e * a + mx) + f.r * std::cos(f.ny);
-    f.yP = my - f.r * std::sin(f.ny);
-    f.xS = e * a + mx;
+    f.xS = o.focusX();
     f.yS = my;
+    f.xP = f.xS + f.r * std::cos(f.ny);
+    f.yP = my - f.r * std::sin(f.ny);
     return f;
 }

@@ -13,6 +13,7 @@ struct OrbitState {
     // in centimetres (a single-precision number, as the window reports it).
     void neueEllipse(float T);
 
-    // The right focus, where the sun stands; this order of operations everywhere.
+    // The right focus, where the sun stands. The frame takes the sun's place from it, and the
+    // figure from the frame.
     double focusX() const { return e * a + mx; }
 };

@@ -18,12 +18,6 @@ void appendDegrees(std::string& text, double radians, std::string_view decimalSe
 }
 } // namespace
 
-std::string readoutDegrees(double radians, std::string_view decimalSeparator) {
-    std::string text;
-    appendDegrees(text, radians, decimalSeparator);
-    return text;
-}
-
 std::string readoutText(double M, double E, double ny, std::string_view decimalSeparator) {
     std::string text;
     text.reserve(64);

@@ -37,7 +37,7 @@ std::string Redraw::zeichnen(int timeValue, int timeMax, const DisplayOptions& o
 }
 
 std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
-    const double e = orbit.e, a = orbit.a, mx = orbit.mx, my = orbit.my;
+    const double a = orbit.a, mx = orbit.mx, my = orbit.my;
 
     step([&] { P.Cls(); });
 
@@ -74,7 +74,7 @@ std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
 
     // No option hides the sun.
     step([&] { P.FillColor(kSun); });
-    step([&] { P.Circle(f32(mx + e * a), f32(my), kSunRadius, kSun); });
+    step([&] { P.Circle(f32(f.xS), f32(f.yS), kSunRadius, kSun); });
 
     step([&] { P.FillStyle(kTransparent); });
     step([&] { P.Refresh(); });
@@ -89,7 +89,7 @@ void Redraw::EllipseZeichnen() {
 }
 
 void Redraw::angleMarks(const FrameValues& f, const DisplayOptions& o) {
-    const double e = orbit.e, a = orbit.a, mx = orbit.mx, my = orbit.my;
+    const double a = orbit.a, mx = orbit.mx, my = orbit.my;
     const bool markM = o.mAngle.value > 0 && o.mAngle.enabled && f.M > 0;
 
     if (o.mAngle.value + o.eAngle.value > 0 && (o.mAngle.enabled || o.eAngle.enabled))
@@ -117,16 +117,16 @@ void Redraw::angleMarks(const FrameValues& f, const DisplayOptions& o) {
     }
 
     if (o.nyAngle.value > 0 && f.ny > 0) {
-        const double focusX = mx + a * e;
+        const double xS = f.xS, yS = f.yS;
         const Rgb c = kNyMark;
-        step([&] { P.Line(f32(focusX), f32(my), f32(f.xP), f32(f.yP), c); });
+        step([&] { P.Line(f32(xS), f32(yS), f32(f.xP), f32(f.yP), c); });
         // Two reference lines: together they reach the vertex or 1.1 cm, whichever is further.
-        step([&] { P.Line(f32(focusX), f32(my), f32(mx + a * e + 1.1), f32(my), c); });
-        step([&] { P.Line(f32(focusX), f32(my), f32(mx + a), f32(my), c); });
-        step([&] { P.Circle(f32(focusX), f32(my), kArcNy, c, 0.0f, f32(f.ny)); });
+        step([&] { P.Line(f32(xS), f32(yS), f32(xS + 1.1), f32(yS), c); });
+        step([&] { P.Line(f32(xS), f32(yS), f32(mx + a), f32(yS), c); });
+        step([&] { P.Circle(f32(xS), f32(yS), kArcNy, c, 0.0f, f32(f.ny)); });
         step([&] { P.FontName("Symbol"); });
         step([&] { P.FontSize(12); });
-        placeLetter("n", focusX, my, f.ny, 0.65, c);
+        placeLetter("n", xS, yS, f.ny, 0.65, c);
         step([&] { P.FontName("Verdana"); });
     }
 }

@@ -84,10 +84,14 @@ void TestReadout::angles() {
     QFETCH(std::string, separator);
     QFETCH(QString, expected);
 
-    QCOMPARE(QString::fromStdString(readoutDegrees(angle, separator)), expected);
-    // Each line of the readout carries the same text after its name.
-    const QString text = QString::fromStdString(readoutText(0, 0, angle, separator));
-    QCOMPARE(text.section(QStringLiteral("\r\n"), 2), QStringLiteral("v = ") + expected);
+    // Each line of the readout shows its angle so, after its name.
+    const auto line = [&](double M, double E, double ny, int which) {
+        return QString::fromStdString(readoutText(M, E, ny, separator))
+            .section(QStringLiteral("\r\n"), which, which);
+    };
+    QCOMPARE(line(angle, 0, 0, 0), QStringLiteral("M = ") + expected);
+    QCOMPARE(line(0, angle, 0, 1), QStringLiteral("E = ") + expected);
+    QCOMPARE(line(0, 0, angle, 2), QStringLiteral("v = ") + expected);
 }
 
 QTEST_GUILESS_MAIN(TestReadout)
