@@ -1,5 +1,5 @@
 // Solves the frame for every input the controls can produce and checks the solver's claims:
-// at most 36 Newton steps, E within 0..2π, the real planet on the vertical of virtual planet 2
+// at most kMaxNewtonSteps Newton steps, E within 0..2π, the real planet on the vertical of virtual planet 2
 // and on the ellipse. With --compare-literal it also checks that the fast reduction returns
 // the same bits as one subtraction at a time. With --e-stride N only every N-th eccentricity
 // is solved. Exit status 1 when a claim breaks.
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
 
     std::printf("claims:\n");
     bool ok = true;
-    ok &= check(r.maxSteps <= 36, "at most 36 Newton steps");
+    const std::string steps = "at most " + std::to_string(kMaxNewtonSteps) + " Newton steps";
+    ok &= check(r.maxSteps <= kMaxNewtonSteps, steps.c_str());
     ok &= check(r.minE >= 0 && r.maxE <= kTwoPi, "E within 0 .. 2pi");
     ok &= check(r.nonFiniteNy == 0, "ny finite everywhere");
     ok &= check(r.maxDx < 1e-13, "|xP - xP2| < 1e-13 cm");

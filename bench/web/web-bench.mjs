@@ -4,13 +4,9 @@
 //
 // Usage: node web-bench.mjs <page.html> [--quick]
 //   --quick  a few short runs, to check that the benchmark works (as CTest does)
-import { createRequire } from 'node:module';
 import { statSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-
-// playwright-core as the browser tests install it.
-const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+import { launchChromium } from '../../tests/web/chromium.mjs';
 
 const [pagePath] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const quick = process.argv.includes('--quick');
@@ -31,9 +27,10 @@ const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1
 const ms = (x) => `${x.toFixed(2)} ms`;
 
 // Runs in the page before its own script: notes when the first redraw has finished and when
-// the browser next paints, and times every interval callback the page sets up.
+// the browser next paints, and times the callbacks of every interval the page sets up, each
+// interval apart.
 function instrument() {
-    window.bench = { ticks: [], starts: [] };
+    window.bench = { intervals: [] };
     new MutationObserver((changes, observer) => {
         if (!changes.some((c) => c.attributeName === 'data-frames'))
             return;
@@ -43,25 +40,26 @@ function instrument() {
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-frames'] });
     const setIntervalOfPage = window.setInterval;
     window.setInterval = (callback, delay, ...rest) => {
-        window.bench.tick = callback;
+        const interval = { tick: callback, ticks: [], starts: [] };
+        window.bench.intervals.push(interval);
         return setIntervalOfPage(() => {
             const t0 = performance.now();
             callback();
-            window.bench.starts.push(t0);
-            window.bench.ticks.push(performance.now() - t0);
+            interval.starts.push(t0);
+            interval.ticks.push(performance.now() - t0);
         }, delay, ...rest);
     };
 }
 
-const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
+
+// Pages' contexts not closed yet.
+const contexts = new Set();
 
 async function openPage() {
     const context = await browser.newContext({ viewport: { width: 775, height: 614 },
                                                locale: 'de-DE' });
+    contexts.add(context);
     const page = await context.newPage();
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
@@ -74,92 +72,114 @@ async function openPage() {
 const rows = [];
 const row = (what, result, target, ok) => rows.push({ what, result, target, ok });
 
-// Size: the page is one file and requests nothing else.
-{
-    const { context, requests } = await openPage();
-    const bytes = statSync(pagePath).size;
-    row('page and everything it loads', `${(bytes / 1024).toFixed(1)} KB in ${requests.length} request(s)`,
-        '≤ 400 KB', bytes <= 400 * 1024);
-    await context.close();
-}
-
-// First frame, each time in a fresh context.
-{
-    const redrawn = [], painted = [];
-    for (let i = 0; i < loads; ++i) {
-        const { context, page } = await openPage();
-        const b = await page.evaluate(() => window.bench);
-        redrawn.push(b.firstRedraw);
-        painted.push(b.firstPaint);
+// A failed measurement still closes its page and the browser.
+try {
+    // Size: the page is one file and requests nothing else.
+    {
+        const { context, requests } = await openPage();
+        const bytes = statSync(pagePath).size;
+        row('page and everything it loads', `${(bytes / 1024).toFixed(1)} KB in ${requests.length} request(s)`,
+            '≤ 400 KB', bytes <= 400 * 1024);
         await context.close();
+        contexts.delete(context);
     }
-    row(`first redraw done, median of ${loads} (range)`,
-        `${ms(median(redrawn))} (${ms(Math.min(...redrawn))} … ${ms(Math.max(...redrawn))})`, '', null);
-    row(`first frame painted, median of ${loads} (range)`,
-        `${ms(median(painted))} (${ms(Math.min(...painted))} … ${ms(Math.max(...painted))})`,
-        '≤ 300 ms', median(painted) <= 300);
-}
 
-// The running animation: redraws a second, and the work of each tick.
-{
-    const { context, page } = await openPage();
-    await page.click('#Check1');
-    await page.waitForTimeout(500);
-    const frames = () => page.evaluate(() => [Number(document.getElementById('P').dataset.frames),
-                                              performance.now(), window.bench.ticks.length]);
-    const [f0, t0, n0] = await frames();
-    await page.waitForTimeout(animateMs);
-    const [f1, t1, n1] = await frames();
-    const { ticks, starts } = await page.evaluate(() => window.bench);
-    const rate = (f1 - f0) / ((t1 - t0) / 1000);
-    const measured = ticks.slice(n0, n1);
-    const gaps = starts.slice(n0, n1).map((s, i, all) => (i ? s - all[i - 1] : 25)).slice(1);
-    row('redraws a second while animating', `${rate.toFixed(2)} (largest gap ${ms(Math.max(...gaps))})`,
-        '40 ± 1', Math.abs(rate - 40) <= 1);
-    row(`a tick's work, median of ${measured.length} (95th percentile)`,
-        `${ms(median(measured))} (${ms(quantile(measured, 0.95))})`, '≤ 1 ms median',
-        median(measured) <= 1);
-    // The timer's resolution inside the page is 0.1 ms; back-to-back ticks give a finer mean.
-    const mean = await page.evaluate((n) => {
-        const t = performance.now();
-        for (let i = 0; i < n; ++i)
-            window.bench.tick();
-        return (performance.now() - t) / n;
-    }, redraws);
-    row(`a tick's work, mean of ${redraws} back to back`, ms(mean), '', null);
-    await context.close();
-}
+    // First frame, each time in a fresh context.
+    {
+        const redrawn = [], painted = [];
+        for (let i = 0; i < loads; ++i) {
+            const { context, page } = await openPage();
+            const b = await page.evaluate(() => window.bench);
+            redrawn.push(b.firstRedraw);
+            painted.push(b.firstPaint);
+            await context.close();
+            contexts.delete(context);
+        }
+        row(`first redraw done, median of ${loads} (range)`,
+            `${ms(median(redrawn))} (${ms(Math.min(...redrawn))} … ${ms(Math.max(...redrawn))})`, '', null);
+        row(`first frame painted, median of ${loads} (range)`,
+            `${ms(median(painted))} (${ms(Math.min(...painted))} … ${ms(Math.max(...painted))})`,
+            '≤ 300 ms', median(painted) <= 300);
+    }
 
-// The worst-case frame (e = 0.9998 at time 2) against the start figure's, each redrawn by
-// toggling the box of the angle ν.
-{
-    const { context, page } = await openPage();
-    const redraw = () => page.evaluate((n) => {
-        const box = document.getElementById('cWny');
-        const t = performance.now();
-        for (let i = 0; i < n; ++i)
-            box.click();
-        return (performance.now() - t) / n;
-    }, redraws);
-    await redraw(); // compiled and warmed up
-    const typical = await redraw();
-    await page.focus('#HScroll1');
-    await page.keyboard.press('End');
-    await page.keyboard.press('ArrowLeft');
-    await page.focus('#HScroll2');
-    await page.keyboard.press('Home');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowRight');
-    const label = await page.locator('#Label1').innerText();
-    const worst = await redraw();
-    row(`typical frame (e = 0,6, time 1000), mean of ${redraws}`, ms(typical), '', null);
-    row(`worst-case frame (${label}, time 2), mean of ${redraws}`,
-        `${ms(worst)} (${(worst / typical).toFixed(2)} × typical)`, '≤ 1.5 × typical',
-        worst <= 1.5 * typical);
-    await context.close();
-}
+    // The running animation: redraws a second, and the work of each tick. The animation's timer is
+    // the interval that ticked most among those started by the click on "Animation".
+    {
+        const { context, page } = await openPage();
+        const before = await page.evaluate(() => window.bench.intervals.length);
+        await page.click('#Check1');
+        await page.waitForTimeout(500);
+        const animation = await page.evaluate((n) => {
+            const started = window.bench.intervals.slice(n);
+            if (started.length === 0)
+                return -1;
+            const busiest = started.reduce((a, b) => (b.ticks.length > a.ticks.length ? b : a));
+            return window.bench.intervals.indexOf(busiest);
+        }, before);
+        if (animation < 0)
+            throw new Error('starting the animation set up no interval');
+        const frames = () => page.evaluate((i) => [Number(document.getElementById('P').dataset.frames),
+                                                   performance.now(),
+                                                   window.bench.intervals[i].ticks.length], animation);
+        const [f0, t0, n0] = await frames();
+        await page.waitForTimeout(animateMs);
+        const [f1, t1, n1] = await frames();
+        const { ticks, starts } = await page.evaluate((i) => window.bench.intervals[i], animation);
+        const rate = (f1 - f0) / ((t1 - t0) / 1000);
+        const measured = ticks.slice(n0, n1);
+        const gaps = starts.slice(n0, n1).map((s, i, all) => (i ? s - all[i - 1] : 25)).slice(1);
+        row('redraws a second while animating', `${rate.toFixed(2)} (largest gap ${ms(Math.max(...gaps))})`,
+            '40 ± 1', Math.abs(rate - 40) <= 1);
+        row(`a tick's work, median of ${measured.length} (95th percentile)`,
+            `${ms(median(measured))} (${ms(quantile(measured, 0.95))})`, '≤ 1 ms median',
+            median(measured) <= 1);
+        // The timer's resolution inside the page is 0.1 ms; back-to-back ticks give a finer mean.
+        const mean = await page.evaluate(([n, which]) => {
+            const tick = window.bench.intervals[which].tick;
+            const t = performance.now();
+            for (let i = 0; i < n; ++i)
+                tick();
+            return (performance.now() - t) / n;
+        }, [redraws, animation]);
+        row(`a tick's work, mean of ${redraws} back to back`, ms(mean), '', null);
+        await context.close();
+        contexts.delete(context);
+    }
 
-await browser.close();
+    // The worst-case frame (e = 0.9998 at time 2) against the start figure's, each redrawn by
+    // toggling the box of the angle ν.
+    {
+        const { context, page } = await openPage();
+        const redraw = () => page.evaluate((n) => {
+            const box = document.getElementById('cWny');
+            const t = performance.now();
+            for (let i = 0; i < n; ++i)
+                box.click();
+            return (performance.now() - t) / n;
+        }, redraws);
+        await redraw(); // compiled and warmed up
+        const typical = await redraw();
+        await page.focus('#HScroll1');
+        await page.keyboard.press('End');
+        await page.keyboard.press('ArrowLeft');
+        await page.focus('#HScroll2');
+        await page.keyboard.press('Home');
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.press('ArrowRight');
+        const label = await page.locator('#Label1').innerText();
+        const worst = await redraw();
+        row(`typical frame (e = 0,6, time 1000), mean of ${redraws}`, ms(typical), '', null);
+        row(`worst-case frame (${label}, time 2), mean of ${redraws}`,
+            `${ms(worst)} (${(worst / typical).toFixed(2)} × typical)`, '≤ 1.5 × typical',
+            worst <= 1.5 * typical);
+        await context.close();
+        contexts.delete(context);
+    }
+} finally {
+    for (const context of contexts)
+        await context.close().catch(() => {});
+    await browser.close();
+}
 
 const width = Math.max(...rows.map((r) => r.what.length));
 const resultWidth = Math.max(...rows.map((r) => r.result.length));

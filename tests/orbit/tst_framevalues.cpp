@@ -48,7 +48,10 @@ private slots:
     void nearParabolicStart();
 };
 
-// Moments whose values are known to four decimals (positions) and seven (angles).
+// Moments whose values are known to four decimals (positions) and seven (angles): worked out
+// apart from the program, E by bisection of Kepler's equation to the last bit of a double,
+// ν = acos((cos E - e) / (1 - e cos E)), r = a (1 - e cos E), the positions from the layout's
+// a, mx and my, then rounded.
 void TestFrameValues::tabulatedMoments_data() {
     QTest::addColumn<int>("eccentricity");
     QTest::addColumn<int>("time");

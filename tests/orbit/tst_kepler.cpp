@@ -74,6 +74,8 @@ void TestKepler::knownSolutions_data() {
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<int>("steps");
 
+    // E by bisection of Kepler's equation apart from the program, to the last bit of a double,
+    // rounded; the steps are the solver's own count.
     QTest::newRow("aphelion e=0.6") << kPi << 0.6 << kPi << 2e-15 << 1;
     QTest::newRow("start state e=0.6 at 0.1 turn")
         << meanAnomaly(1000) << 0.6 << 1.1839896 << 5e-8 << 4;
@@ -101,6 +103,7 @@ void TestKepler::hardCasesNearParabolicSettle_data() {
     QTest::addColumn<double>("highestAbove");
     QTest::addColumn<double>("highestBelow");
 
+    // The extremes of the iterates as the sweep tool reports them for these inputs.
     // The iterates dive to about -4.4e4 before the loop settles.
     QTest::newRow("largest e, time 529") << 529 << 0.9999 << -4.5e4 << -4.3e4 << 0.0 << 1e8;
     // One step overshoots to about 5.3e7; millions of subtractions bring it back.
@@ -123,7 +126,7 @@ void TestKepler::hardCasesNearParabolicSettle() {
                  qPrintable(QString::number(trace.lowest)));
         QVERIFY2(trace.highest > highestAbove && trace.highest < highestBelow,
                  qPrintable(QString::number(trace.highest)));
-        QVERIFY(trace.steps <= 36);
+        QVERIFY(trace.steps <= kMaxNewtonSteps);
         QVERIFY(E >= 0 && E <= kTwoPi);
         QVERIFY(residual(E, M, e) <= 1e-10);
     }

@@ -19,7 +19,9 @@ void TestOrbitGeometry::layout_data() {
     QTest::addColumn<double>("bTolerance");
     QTest::addColumn<double>("focusX");
 
-    // Rounded values of the window's layout: a = 5.98, mx = 7.64, my = 6.64.
+    // Rounded values of the window's layout: a = 5.98, mx = 7.64, my = 6.64, from the label's
+    // top T = 7530 twips as a = 0.45 T, my = 0.5 T, mx = my + 1; b = a sqrt(1 - e²) and the
+    // focus mx + e a worked out from them by hand.
     QTest::newRow("circle e=0") << 0 << 5.98 << 0.005 << 7.64;
     QTest::newRow("start e=0.6") << 6000 << 4.78 << 0.005 << 11.2;
     QTest::newRow("largest e=0.9999") << 9999 << 0.085 << 0.0005 << 13.62;

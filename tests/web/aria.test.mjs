@@ -1,7 +1,9 @@
 // What assistive tools get, read from Chromium's accessibility tree.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessibilityTree, open, readout } from './browser.mjs';
+import { accessibilityTree, open, readout, useBrowser } from './browser.mjs';
+
+useBrowser();
 
 // The value text as the bar states it. This Chromium's tree leaves `valuetext` empty for every
 // range widget (a plain role="slider" too), so it is read from the attribute the tree is built

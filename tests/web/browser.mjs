@@ -1,28 +1,36 @@
 // What the browser tests share: the system's headless Chromium, the page opened from file://,
 // its canvas pixels, the start figure's geometry and Chromium's accessibility tree.
-// KEPLER_PAGE names the built page; CHROMIUM may name another browser binary.
-import { after, before } from 'node:test';
+// KEPLER_PAGE names the built page. A test file calls useBrowser() once before its tests.
+import { after, afterEach, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { existsSync } from 'node:fs';
-import { chromium } from 'playwright-core';
+import { launchChromium } from './chromium.mjs';
 
 const pagePath = process.env.KEPLER_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `KEPLER_PAGE must name the built page (${pagePath})`);
 export const pageUrl = pathToFileURL(pagePath).href;
 
 let browser;
-before(async () => {
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-        timeout: 60000,
+// Pages a test opened and has not closed yet.
+const stillOpen = new Set();
+
+// One browser for the file's tests. After each test, whether it passed or failed on the way, a
+// page it left open is closed and what the page reported is still checked.
+export function useBrowser() {
+    before(async () => {
+        browser = await launchChromium();
     });
-});
-after(async () => {
-    await browser?.close();
-});
+    afterEach(async () => {
+        const left = [...stillOpen];
+        stillOpen.clear();
+        for (const close of left)
+            await close();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+}
 
 // Opens the page in a fresh context and waits for the start figure. With `clock` the page's
 // timers run only when the test advances them; `hash` is the address's fragment ("#…"), `touch`
@@ -56,9 +64,11 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
     if (clock)
         await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
     const close = async () => {
+        stillOpen.delete(close);
         await context.close();
         assert.deepEqual(problems, []);
     };
+    stillOpen.add(close);
     return { page, context, problems, requests, messages, close };
 }
 

@@ -1,7 +1,9 @@
 // The controls by mouse and keyboard, as a user works them, and the animation's timer.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { checked, frames, open, readout, value, visibleElements } from './browser.mjs';
+import { checked, frames, open, readout, useBrowser, value, visibleElements } from './browser.mjs';
+
+useBrowser();
 
 const allShown = ['planet', 'planet1', 'planet2', 'circle', 'ellipse', 'M arc', 'E arc', 'ny arc'];
 

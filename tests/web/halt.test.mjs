@@ -2,7 +2,9 @@
 // text, the error logged, and the page otherwise as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, open, readout } from './browser.mjs';
+import { frames, open, readout, useBrowser } from './browser.mjs';
+
+useBrowser();
 
 // Runs before the page's script: wraps the program's imports so that the next readout written
 // after a redraw fails in the way `window.failNext` names. `abort` goes through the runtime's

@@ -3,7 +3,9 @@
 // the console's info level only, and Ctrl+S downloads the figure as SVG.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { checked, frames, open, readout, value } from './browser.mjs';
+import { checked, frames, open, readout, useBrowser, value } from './browser.mjs';
+
+useBrowser();
 
 const boxes = ['cP', 'cWny', 'cKB', 'cP1', 'cWM', 'cP2', 'cWE', 'cPrj'];
 

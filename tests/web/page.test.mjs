@@ -1,9 +1,9 @@
 // The page as it opens: one file, the window area, the controls' places and the start figure.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-    colours, devicePixel, frames, open, pageUrl, pixels, pxPerCm, readout, start,
-} from './browser.mjs';
+import { colours, devicePixel, frames, open, pageUrl, pixels, pxPerCm, readout, start, useBrowser } from './browser.mjs';
+
+useBrowser();
 
 // Within this distance a colour counts as drawn: coordinates reach the canvas in single
 // precision, so a line meant for a whole pixel row lies a hair beside it.
