@@ -3,7 +3,9 @@
 // control's room as the browser lays it out.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { accessibilityTree, open, readout } from './browser.mjs';
+import { accessibilityTree, open, readout, useBrowser } from './browser.mjs';
+
+useBrowser();
 
 // One row per language, as its table holds it.
 const languages = [
