@@ -68,6 +68,10 @@ DisplayOptions Form1::displayOptions() const {
             toggle(cWM), toggle(cP2),  toggle(cWE), toggle(cPrj)};
 }
 
+FrameValues Form1::frame() const {
+    return computeFrame(orbitState, HScroll2.Value(), HScroll2.Max());
+}
+
 void Form1::zeichnen() {
     if (redrawsHeld > 0)
         return;

@@ -42,6 +42,8 @@ public:
     int redrawCount() const { return redraws; }
     // The display options as the eight boxes hold them now.
     DisplayOptions displayOptions() const;
+    // The frame values of the moment the time bar holds now, as the next redraw computes them.
+    FrameValues frame() const;
 
     void zeichnen();
     void neueEllipse();

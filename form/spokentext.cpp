@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "numbertext.h"
+#include "visibility.h"
 
 #include <string_view>
 
@@ -52,8 +53,8 @@ std::string readout(const Form1& form) {
 }
 
 std::string figure(const Form1& form) {
-    const DisplayOptions o = form.displayOptions();
-    const auto on = [](const Toggle& t) { return t.value == 1 && t.enabled; };
+    // Named by the rule the redraw draws by; a mark counts as shown when any of its lines is.
+    const Visibility v = visibleElements(form.displayOptions(), form.frame());
     std::string shown;
     const auto add = [&shown](bool show, std::string_view element) {
         if (!show)
@@ -64,15 +65,15 @@ std::string figure(const Form1& form) {
     };
     const texts::Language& words = form.texts();
     const auto named = [&words](std::string_view box) { return words.spokenName(box); };
-    add(o.planet.value + o.nyAngle.value > 0 || o.projection.value != 0, words.ellipse);
-    add(o.planet.value == 1, named("cP"));
-    add(o.nyAngle.value > 0, named("cWny"));
-    add(o.circle.value == 1, named("cKB"));
-    add(on(o.planet1), named("cP1"));
-    add(on(o.mAngle), named("cWM"));
-    add(on(o.planet2), named("cP2"));
-    add(on(o.eAngle), named("cWE"));
-    add(on(o.projection), named("cPrj"));
+    add(v.ellipse, words.ellipse);
+    add(v.planet, named("cP"));
+    add(v.nyMark, named("cWny"));
+    add(v.circle, named("cKB"));
+    add(v.planet1, named("cP1"));
+    add(v.mRadial, named("cWM"));
+    add(v.planet2, named("cP2"));
+    add(v.eMark, named("cWE"));
+    add(v.projection, named("cPrj"));
     std::string text = std::string(words.orbit) + ", " + eccentricity(form) + ". ";
     text += shown.empty() ? std::string(words.onlySun)
                           : std::string(words.shown) + ": " + shown;

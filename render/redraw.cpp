@@ -3,6 +3,7 @@
 #include "palette.h"
 #include "readout.h"
 #include "stepguard.h"
+#include "visibility.h"
 
 #include <cmath>
 #include <utility>
@@ -23,10 +24,6 @@ constexpr int kTransparent = 1;
 float f32(double v) {
     return static_cast<float>(v);
 }
-
-bool shown(const Toggle& t) {
-    return t.value == 1 && t.enabled;
-}
 } // namespace
 
 Redraw::Redraw(Surface& P_, const OrbitState& orbit_, std::string decimalSeparator_)
@@ -38,36 +35,35 @@ std::string Redraw::zeichnen(int timeValue, int timeMax, const DisplayOptions& o
 
 std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     const double a = orbit.a, mx = orbit.mx, my = orbit.my;
+    const Visibility v = visibleElements(o, f);
 
     step([&] { P.Cls(); });
 
-    if (shown(o.projection)) {
+    if (v.projection) {
         step([&] { P.Line(f32(f.xP), f32(my), f32(f.xP2), f32(f.yP2), kProjectionLine); });
         step([&] { P.Line(f32(f.xP), f32(f.yP), f32(f.xP2), f32(f.yP2), kProjectionSegment); });
         step([&] { P.Line(f32(mx - a), f32(my), f32(mx + a), f32(my), kProjectionLine); });
     }
 
-    // The circle's own box is tested without its Enabled state.
-    if (o.circle.value == 1)
+    if (v.circle)
         step([&] { P.Circle(f32(mx), f32(my), f32(a), kCircle); });
 
-    angleMarks(f, o);
+    angleMarks(f, v);
 
-    // The ellipse comes with the planet, its angle, or the projection, enabled or not.
-    if (o.planet.value + o.nyAngle.value > 0 || o.projection.value != 0)
+    if (v.ellipse)
         step([&] { EllipseZeichnen(); });
 
     step([&] { P.FillStyle(kSolid); });
 
-    if (shown(o.planet1)) {
+    if (v.planet1) {
         step([&] { P.FillColor(kPlanet1); });
         step([&] { P.Circle(f32(f.xP1), f32(f.yP1), kPlanetRadius, kPlanet1); });
     }
-    if (shown(o.planet2)) {
+    if (v.planet2) {
         step([&] { P.FillColor(kPlanet2); });
         step([&] { P.Circle(f32(f.xP2), f32(f.yP2), kPlanetRadius, kPlanet2); });
     }
-    if (o.planet.value == 1) {
+    if (v.planet) {
         step([&] { P.FillColor(kPlanet); });
         step([&] { P.Circle(f32(f.xP), f32(f.yP), kPlanetRadius, kPlanet); });
     }
@@ -88,35 +84,33 @@ void Redraw::EllipseZeichnen() {
     P.Circle(f32(orbit.mx), f32(orbit.my), f32(orbit.a), kEllipse, Aspect{f32(orbit.b / orbit.a)});
 }
 
-void Redraw::angleMarks(const FrameValues& f, const DisplayOptions& o) {
+void Redraw::angleMarks(const FrameValues& f, const Visibility& v) {
     const double a = orbit.a, mx = orbit.mx, my = orbit.my;
-    const bool markM = o.mAngle.value > 0 && o.mAngle.enabled && f.M > 0;
 
-    if (o.mAngle.value + o.eAngle.value > 0 && (o.mAngle.enabled || o.eAngle.enabled))
+    if (v.baseline)
         step([&] { P.Line(f32(mx), f32(my), f32(mx + a), f32(my), kPlanet1); });
 
-    // The radial line of M needs no angle: at M = 0 it lies on the baseline.
-    if (o.mAngle.value > 0 && o.mAngle.enabled)
+    if (v.mRadial)
         step([&] { P.Line(f32(mx), f32(my), f32(f.xP1), f32(f.yP1), kPlanet1); });
 
-    if (markM) {
+    if (v.mArc) {
         step([&] { P.Circle(f32(mx), f32(my), kArcM, kPlanet1, 0.0f, f32(f.M)); });
         step([&] { P.FontName("Symbol"); });
         step([&] { P.FontSize(10); });
         placeLetter("M", mx, my, f.M, 0.5, kPlanet1);
     }
 
-    if (o.eAngle.value > 0 && o.eAngle.enabled && f.E > 0) {
+    if (v.eMark) {
         step([&] { P.Line(f32(mx), f32(my), f32(f.xP2), f32(f.yP2), kPlanet2); });
         step([&] { P.Circle(f32(mx), f32(my), kArcE, kPlanet2, 0.0f, f32(f.E)); });
         step([&] { P.FontSize(10); });
         step([&] { P.FontName("Symbol"); });
         // With the M arc shown, the letter stands between the M arc and the E arc.
-        const double R = markM ? 1.2 : 0.85;
+        const double R = v.mArc ? 1.2 : 0.85;
         placeLetter("E", mx, my, f.E, R, kPlanet2);
     }
 
-    if (o.nyAngle.value > 0 && f.ny > 0) {
+    if (v.nyMark) {
         const double xS = f.xS, yS = f.yS;
         const Rgb c = kNyMark;
         step([&] { P.Line(f32(xS), f32(yS), f32(f.xP), f32(f.yP), c); });

@@ -1,5 +1,7 @@
 #include "form1.h"
 #include "nullsurface.h"
+#include "palette.h"
+#include "recordingsurface.h"
 #include "spokentext.h"
 #include "texts.h"
 
@@ -14,6 +16,8 @@ private slots:
     void texts();
     void figureFollowsBoxes_data();
     void figureFollowsBoxes();
+    void figureNamesWhatIsDrawn_data();
+    void figureNamesWhatIsDrawn();
     void animating();
 };
 
@@ -24,6 +28,56 @@ QString q(const std::string& s) {
 
 const texts::Language& language(const QString& code) {
     return code == QLatin1String("en") ? texts::kEnglish : texts::kGerman;
+}
+
+// The elements a recording surface received, by the names the description uses. The grey
+// baseline comes with either angle mark at the centre; a second grey line is the radial line of
+// M, which is drawn even at M = 0, where it lies on the baseline.
+QStringList drawnElements(const Primitives& drawn) {
+    using namespace palette;
+    QSet<QString> names;
+    int greyLines = 0;
+    for (const Primitive& p : drawn) {
+        const bool mark = p.kind == Primitive::Line || p.kind == Primitive::Arc;
+        if (p.kind == Primitive::Line &&
+            (p.color == kProjectionLine || p.color == kProjectionSegment))
+            names << "Projektion";
+        else if (p.kind == Primitive::Circle && !p.filled && p.color == kCircle)
+            names << "Kreisbahn";
+        else if (p.kind == Primitive::Ellipse)
+            names << "Ellipse";
+        else if (p.kind == Primitive::Line && p.color == kPlanet1)
+            ++greyLines;
+        else if ((p.kind == Primitive::Arc || p.kind == Primitive::Print) && p.color == kPlanet1)
+            names << "Winkel M";
+        else if ((mark || p.kind == Primitive::Print) && p.color == kPlanet2)
+            names << "Winkel E";
+        else if ((mark || p.kind == Primitive::Print) && p.color == kNyMark)
+            names << "Winkel ν";
+        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet1)
+            names << "virt. Planet 1";
+        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet2)
+            names << "virt. Planet 2";
+        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet)
+            names << "Planet";
+    }
+    if (greyLines >= 2)
+        names << "Winkel M";
+    QStringList list = names.values();
+    list.sort();
+    return list;
+}
+
+// The elements a description names after "Angezeigt:", up to the angles (names hold dots).
+QStringList namedElements(const QString& figure) {
+    const QString head = QStringLiteral("Angezeigt: ");
+    const qsizetype start = figure.indexOf(head);
+    if (start < 0)
+        return {};
+    const qsizetype end = figure.indexOf(QStringLiteral(". M = "), start);
+    QStringList list = figure.mid(start + head.size(), end - start - head.size()).split(", ");
+    list.sort();
+    return list;
 }
 } // namespace
 
@@ -86,7 +140,8 @@ void TestSpokenText::figureFollowsBoxes_data() {
     QTest::newRow("start")
         << "de" << QStringList{}
         << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν, Kreisbahn, "
-           "virt. Planet 1, Winkel M, virt. Planet 2, Winkel E. " + angles;
+           "virt. Planet 1, Winkel M, virt. Planet 2, Winkel E. " +
+               angles;
     QTest::newRow("circle off hides what hangs on it")
         << "de" << QStringList{"cKB"}
         << "Umlaufbahn mit Sonne, e = 0,6. Angezeigt: Ellipse, Planet, Winkel ν. " + angles;
@@ -117,6 +172,47 @@ void TestSpokenText::figureFollowsBoxes() {
         form.checkBox(name.mid(check ? 1 : 0).toStdString()).setValue(check ? 1 : 0);
     }
     QCOMPARE(q(spoken::figure(form)), figure);
+}
+
+// The description names exactly the elements that the redraw hands to the surface, above all at
+// the edge states where marks drop out: time 0 (no angle above 0), the full turn, a circle
+// (e = 0), and each box off.
+void TestSpokenText::figureNamesWhatIsDrawn_data() {
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QStringList>("clicked"); // boxes clicked after the start, in order
+    const QStringList boxes{"cP", "cWny", "cKB", "cP1", "cWM", "cP2", "cWE", "cPrj"};
+    QTest::newRow("start") << 6000 << 1000 << QStringList{};
+    QTest::newRow("time 0") << 6000 << 0 << QStringList{};
+    QTest::newRow("time 0, projection") << 6000 << 0 << QStringList{"cPrj"};
+    QTest::newRow("time 0, E mark alone") << 6000 << 0 << QStringList{"cWM"};
+    QTest::newRow("full turn") << 6000 << 10000 << QStringList{};
+    QTest::newRow("e = 0") << 0 << 1000 << QStringList{};
+    QTest::newRow("e = 0, time 0") << 0 << 0 << QStringList{};
+    QTest::newRow("highest e, time 1") << 9999 << 1 << QStringList{};
+    for (const QString& box : boxes) {
+        QTest::addRow("%s clicked", qPrintable(box)) << 6000 << 1000 << QStringList{box};
+        QTest::addRow("%s clicked, time 0", qPrintable(box)) << 6000 << 0 << QStringList{box};
+    }
+    QTest::newRow("circle off, projection on") << 6000 << 1000 << QStringList{"cPrj", "cKB"};
+    QTest::newRow("only the sun") << 6000 << 1000 << QStringList{"cP", "cKB"};
+}
+
+void TestSpokenText::figureNamesWhatIsDrawn() {
+    QFETCH(int, e);
+    QFETCH(int, time);
+    QFETCH(QStringList, clicked);
+    RecordingSurface surface;
+    Form1 form(surface, ",");
+    form.Form_Load();
+    form.HScroll1.setValue(e);
+    form.HScroll2.setValue(time);
+    for (const QString& name : clicked)
+        form.checkBox(name.toStdString())->toggle();
+    surface.drawn.clear();
+    form.zeichnen();
+    const QString figure = q(spoken::figure(form));
+    QCOMPARE(namedElements(figure), drawnElements(surface.drawn));
 }
 
 void TestSpokenText::animating() {
