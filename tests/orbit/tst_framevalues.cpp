@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 namespace {
@@ -18,13 +17,7 @@ struct Expected {
     double xP1, yP1, xP2, yP2, xP, yP, xS, yS;
 };
 
-// An expected value that is not a number is not known: only checked to be finite.
 void verifyNear(const char* what, double actual, double expected, double tolerance) {
-    // Where the value is not known, it must still be a number.
-    if (std::isnan(expected)) {
-        QVERIFY2(std::isfinite(actual), qPrintable(QStringLiteral("%1 = %2").arg(what).arg(actual)));
-        return;
-    }
     QVERIFY2(std::fabs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 = %2, expected %3 +- %4")
                             .arg(what)
@@ -61,10 +54,9 @@ void TestFrameValues::tabulatedMoments_data() {
         << 6000 << 1000 << Expected{0.6283185, 1.1839896, 1.8628704, 4.6241, 12.4765, 3.1279,
                                     9.8957,    1.1057,    9.8957,    2.2128, 11.2272, 6.6410};
     // Second half of the orbit: the angles are folded for the arc cosine and mirrored back.
-    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("e=0.6 time 7500")
-        << 6000 << 7500 << Expected{4.7123890, 4.1918563, 3.7055505, unknown, unknown, unknown,
-                                    unknown,   unknown,   unknown,   unknown, unknown, unknown};
+        << 6000 << 7500 << Expected{4.7123890, 4.1918563, 3.7055505, 7.7605,  7.6410,  12.6180,
+                                    4.6685,    11.8264,   4.6685,    10.7893, 11.2272, 6.6410};
 }
 
 void TestFrameValues::tabulatedMoments() {
@@ -85,6 +77,10 @@ void TestFrameValues::tabulatedMoments() {
     verifyNear("yP", f.yP, expected.yP, 5e-5);
     verifyNear("xS", f.xS, expected.xS, 5e-5);
     verifyNear("yS", f.yS, expected.yS, 5e-5);
+    // The real planet is the vertical projection of virtual planet 2 onto the ellipse.
+    const OrbitState o = orbitFor(eccentricity);
+    verifyNear("xP - xP2", f.xP - f.xP2, 0, 1e-13);
+    verifyNear("yP on the ellipse", f.yP, o.my - o.b * std::sin(f.E), 1e-9);
 }
 
 // At the vertices all three planets coincide; the angles take their exact boundary values.
