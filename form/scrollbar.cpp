@@ -73,3 +73,52 @@ void ScrollBar::endDrag() {
     if (value_ != pressValue_ && Change)
         Change();
 }
+
+void ScrollBar::stepHeld() {
+    switch (held_) {
+    case Part::LeftArrow:
+        smallStep(-1);
+        break;
+    case Part::RightArrow:
+        smallStep(+1);
+        break;
+    case Part::LeftTrough:
+        largeStep(-1);
+        break;
+    case Part::RightTrough:
+        largeStep(+1);
+        break;
+    case Part::None:
+    case Part::Thumb:
+        break;
+    }
+}
+
+int ScrollBar::press(Part part) {
+    release();
+    held_ = part;
+    if (part == Part::None)
+        return 0;
+    if (part == Part::Thumb) {
+        beginDrag();
+        return 0;
+    }
+    stepHeld();
+    return held_ == Part::None ? 0 : kRepeatDelay;
+}
+
+int ScrollBar::repeat(Part under) {
+    if (held_ == Part::None || held_ == Part::Thumb)
+        return 0;
+    if (under == held_)
+        stepHeld();
+    // The handler of that step may have released the press.
+    return held_ == Part::None ? 0 : kRepeatInterval;
+}
+
+void ScrollBar::release() {
+    const Part was = held_;
+    held_ = Part::None;
+    if (was == Part::Thumb)
+        endDrag();
+}

@@ -14,6 +14,14 @@
 class ScrollBar {
 public:
     enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+    // The parts a pointer can press: the two arrows, the trough on either side of the thumb,
+    // and the thumb.
+    enum class Part { None, LeftArrow, RightArrow, LeftTrough, RightTrough, Thumb };
+
+    // A held arrow or trough repeats as the platform's bars do: first after this pause, then
+    // at this interval, in milliseconds.
+    static constexpr int kRepeatDelay = 500;
+    static constexpr int kRepeatInterval = 50;
 
     explicit ScrollBar(const design::Control& design);
     ScrollBar(const ScrollBar&) = delete;
@@ -43,6 +51,18 @@ public:
     void endDrag();
     bool dragging() const { return dragging_; }
 
+    // The pointer's primary button, the same on every front end. `press` steps an arrow by
+    // the small change or the trough by the large change, or picks up the thumb; it returns
+    // the milliseconds until the front end is to call `repeat`, 0 for no repeat. `repeat` gets
+    // the part under the pointer now: the held part steps again only while the pointer is over
+    // it, so the repeat pauses while the pointer is off it, and trough paging stops once the
+    // thumb has reached the pointer instead of jumping there. It returns the milliseconds until
+    // the next call, 0 once nothing is held. `release` ends the press or the drag.
+    int press(Part part);
+    int repeat(Part under);
+    void release();
+    Part held() const { return held_; }
+
     std::function<void()> Change;
     std::function<void()> Scroll;
     // Runs before Change or Scroll, so that a view shows the new value while the handler runs.
@@ -55,6 +75,10 @@ private:
 
     const design::Control& design_;
     int value_;
+    // One step of the held arrow or trough.
+    void stepHeld();
+
     bool dragging_ = false;
+    Part held_ = Part::None;
     int pressValue_ = 0;
 };

@@ -26,6 +26,9 @@ private slots:
     void scrollBarDrag_data();
     void scrollBarDrag();
     void scrollBarWriteDuringDrag();
+    void scrollBarHold_data();
+    void scrollBarHold();
+    void scrollBarHoldEndsWithRelease();
 
     void labelCaptionAndTop();
     void timerTicksOnlyWhileEnabled();
@@ -334,6 +337,84 @@ void TestControls::scrollBarWriteDuringDrag() {
     // Released where the write put it, away from where it was picked up: one more Change.
     bar.endDrag();
     QCOMPARE(events.changes, 2);
+}
+
+using Part = ScrollBar::Part;
+Q_DECLARE_METATYPE(ScrollBar::Part)
+
+// A press that is held: the part under the pointer at each repeat decides whether it steps.
+void TestControls::scrollBarHold_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Part>("pressed");
+    QTest::addColumn<QList<Part>>("under"); // the part under the pointer at each repeat
+    QTest::addColumn<QList<int>>("changeValues");
+    QTest::newRow("arrow held over it")
+        << 500 << Part::RightArrow << QList<Part>{Part::RightArrow, Part::RightArrow}
+        << QList<int>{501, 502, 503};
+    QTest::newRow("arrow, pointer off and back")
+        << 500 << Part::LeftArrow
+        << QList<Part>{Part::None, Part::LeftTrough, Part::Thumb, Part::LeftArrow}
+        << QList<int>{499, 498};
+    QTest::newRow("arrow at the end")
+        << 1000 << Part::RightArrow << QList<Part>{Part::RightArrow} << QList<int>{};
+    QTest::newRow("trough stops when the thumb reaches the pointer")
+        << 500 << Part::RightTrough << QList<Part>{Part::RightTrough, Part::Thumb, Part::Thumb}
+        << QList<int>{600, 700};
+    QTest::newRow("trough, thumb past the pointer")
+        << 500 << Part::LeftTrough << QList<Part>{Part::LeftTrough, Part::RightTrough}
+        << QList<int>{400, 300};
+    QTest::newRow("trough, pointer moved on")
+        << 500 << Part::RightTrough << QList<Part>{Part::Thumb, Part::RightTrough}
+        << QList<int>{600, 700};
+    QTest::newRow("trough to the end, clamped")
+        << 850 << Part::RightTrough << QList<Part>{Part::RightTrough, Part::RightTrough}
+        << QList<int>{950, 1000};
+    QTest::newRow("thumb does not repeat")
+        << 500 << Part::Thumb << QList<Part>{Part::Thumb} << QList<int>{};
+    QTest::newRow("nothing pressed")
+        << 500 << Part::None << QList<Part>{Part::None} << QList<int>{};
+}
+
+void TestControls::scrollBarHold() {
+    QFETCH(int, start);
+    QFETCH(Part, pressed);
+    QFETCH(QList<Part>, under);
+    QFETCH(QList<int>, changeValues);
+    const design::Control d = barDesign(0, 1000, 1, 100, start);
+    ScrollBar bar(d);
+    BarEvents events(bar);
+    const bool repeats = pressed != Part::None && pressed != Part::Thumb;
+    QCOMPARE(bar.press(pressed), repeats ? ScrollBar::kRepeatDelay : 0);
+    QCOMPARE(bar.held(), pressed);
+    for (Part p : under)
+        QCOMPARE(bar.repeat(p), repeats ? ScrollBar::kRepeatInterval : 0);
+    QCOMPARE(events.changeValues, changeValues);
+    QCOMPARE(events.scrolls, 0);
+    QCOMPARE(bar.dragging(), pressed == Part::Thumb);
+    bar.release();
+    QCOMPARE(bar.held(), Part::None);
+    QVERIFY(!bar.dragging());
+    QCOMPARE(bar.repeat(pressed), 0);
+    QCOMPARE(events.changeValues, changeValues);
+}
+
+void TestControls::scrollBarHoldEndsWithRelease() {
+    const design::Control d = barDesign(0, 1000, 1, 100, 500);
+    ScrollBar bar(d);
+    // A handler that ends the press (a modal event loop losing the pointer, say): no more repeat.
+    bar.Change = [&bar] { bar.release(); };
+    QCOMPARE(bar.press(Part::RightArrow), 0);
+    QCOMPARE(bar.held(), Part::None);
+    QCOMPARE(bar.repeat(Part::RightArrow), 0);
+    QCOMPARE(bar.Value(), 501);
+    // A new press ends the drag of the thumb first, with its Change.
+    bar.Change = nullptr;
+    BarEvents events(bar);
+    bar.press(Part::Thumb);
+    bar.dragTo(600);
+    bar.press(Part::LeftArrow);
+    QCOMPARE(events.scrollValues, QList<int>{600});
+    QCOMPARE(events.changeValues, (QList<int>{600, 599}));
 }
 
 void TestControls::labelCaptionAndTop() {
