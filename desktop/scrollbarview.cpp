@@ -25,6 +25,24 @@ QPalette platformPalette() {
     return palette;
 }
 
+QStyle::SubControl subControl(ScrollBar::Part part) {
+    switch (part) {
+    case ScrollBar::Part::LeftArrow:
+        return QStyle::SC_ScrollBarSubLine;
+    case ScrollBar::Part::RightArrow:
+        return QStyle::SC_ScrollBarAddLine;
+    case ScrollBar::Part::LeftTrough:
+        return QStyle::SC_ScrollBarSubPage;
+    case ScrollBar::Part::RightTrough:
+        return QStyle::SC_ScrollBarAddPage;
+    case ScrollBar::Part::Thumb:
+        return QStyle::SC_ScrollBarSlider;
+    case ScrollBar::Part::None:
+        break;
+    }
+    return QStyle::SC_None;
+}
+
 } // namespace
 
 ScrollBarView::ScrollBarView(ScrollBar& model, QWidget* parent)
@@ -41,12 +59,16 @@ ScrollBarView::ScrollBarView(ScrollBar& model, QWidget* parent)
     show();
     model_.changed.connect([this] { show(); });
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBarView::valueChangedByUser);
-    connect(this, &QAbstractSlider::sliderPressed, this, [this] { model_.beginDrag(); });
+    repeatTimer_.setSingleShot(true);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&repeatTimer_, &QTimer::timeout, this, &ScrollBarView::repeat);
+    connect(this, &QAbstractSlider::sliderPressed, this,
+            [this] { model_.press(ScrollBar::Part::Thumb); });
     connect(this, &QAbstractSlider::sliderMoved, this, [this](int position) {
         if (model_.dragging())
             model_.dragTo(position);
     });
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] { model_.endDrag(); });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { model_.release(); });
 }
 
 void ScrollBarView::show() {
@@ -100,35 +122,111 @@ void ScrollBarView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void ScrollBarView::mousePressEvent(QMouseEvent* event) {
-    // Some styles make a left click beside the thumb jump there; here it always pages.
-    if (event->button() == Qt::LeftButton &&
-        style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, nullptr, this)) {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QStyle::SubControl part = style()->hitTestComplexControl(
-            QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
-        if (part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage) {
-            pagedPress_ = true;
-            model_.largeStep(part == QStyle::SC_ScrollBarAddPage ? +1 : -1);
-            event->accept();
-            return;
-        }
+ScrollBar::Part ScrollBarView::partAt(QPoint point) const {
+    using Part = ScrollBar::Part;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    switch (style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, this)) {
+    case QStyle::SC_ScrollBarSubLine:
+        return Part::LeftArrow;
+    case QStyle::SC_ScrollBarAddLine:
+        return Part::RightArrow;
+    case QStyle::SC_ScrollBarSubPage:
+        return Part::LeftTrough;
+    case QStyle::SC_ScrollBarAddPage:
+        return Part::RightTrough;
+    case QStyle::SC_ScrollBarSlider:
+        return Part::Thumb;
+    default:
+        return Part::None;
     }
-    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBarView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    // Only the primary button acts; Qt's middle-click jump and the like are not the platform's.
+    if (event->button() != Qt::LeftButton || model_.held() != ScrollBar::Part::None)
+        return;
+    pointer_ = event->position().toPoint();
+    const ScrollBar::Part part = partAt(pointer_);
+    if (part == ScrollBar::Part::Thumb) {
+        // Qt follows the thumb and reports each position (sliderMoved).
+        QScrollBar::mousePressEvent(event);
+        return;
+    }
+    const int wait = model_.press(part);
+    if (wait > 0)
+        repeatTimer_.start(wait);
+    update();
+}
+
+void ScrollBarView::mouseMoveEvent(QMouseEvent* event) {
+    if (isSliderDown()) {
+        QScrollBar::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    if (model_.held() == ScrollBar::Part::None)
+        return;
+    pointer_ = event->position().toPoint();
+    update();
+}
+
+void ScrollBarView::repeat() {
+    const int wait = model_.repeat(partAt(pointer_));
+    if (wait > 0)
+        repeatTimer_.start(wait);
+    update();
+}
+
+void ScrollBarView::endHold() {
+    repeatTimer_.stop();
+    if (model_.held() != ScrollBar::Part::None && !isSliderDown())
+        model_.release();
+    update();
 }
 
 void ScrollBarView::mouseReleaseEvent(QMouseEvent* event) {
-    if (pagedPress_ && event->button() == Qt::LeftButton) {
-        pagedPress_ = false;
-        event->accept();
+    if (isSliderDown()) {
+        QScrollBar::mouseReleaseEvent(event);
         return;
     }
-    QScrollBar::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        endHold();
+}
+
+void ScrollBarView::wheelEvent(QWheelEvent* event) {
+    // Taken, so that nothing behind the bar scrolls either.
+    event->accept();
+}
+
+void ScrollBarView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
+void ScrollBarView::hideEvent(QHideEvent* event) {
+    // A hidden bar gets no release.
+    endHold();
+    QScrollBar::hideEvent(event);
 }
 
 void ScrollBarView::paintEvent(QPaintEvent* event) {
-    QScrollBar::paintEvent(event);
+    const ScrollBar::Part held = model_.held();
+    if (held == ScrollBar::Part::None || held == ScrollBar::Part::Thumb) {
+        QScrollBar::paintEvent(event);
+    } else {
+        // Qt shows only its own presses; this one is the model's. Sunken while the pointer is
+        // over the held part, as the repeat runs only then.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = subControl(held);
+        if (partAt(pointer_) == held)
+            option.state |= QStyle::State_Sunken;
+        QPainter painter(this);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
     // Most styles show no focus on a scroll bar; a keyboard user must see where the keys go.
     if (hasFocus()) {
         QPainter painter(this);

@@ -3,11 +3,13 @@
 #include "scrollbar.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
-// A Qt scroll bar showing a ScrollBar model. Arrows, clicks beside the thumb and the wheel move
-// the widget as Qt does and the new value goes to the model (Change); the dragged thumb goes to
-// the model position by position (Scroll) and its release ends the drag (Change); keys go to
-// the model directly. Unlike a plain QScrollBar it takes the keyboard focus and shows it.
+// A Qt scroll bar showing a ScrollBar model. A press on an arrow or the trough goes to the model,
+// which steps and decides each repeat from the part under the pointer; the dragged thumb goes
+// to the model position by position (Scroll) and its release ends the drag (Change); keys go to
+// the model directly. The wheel and Qt's context menu change nothing, as on the platform.
+// Unlike a plain QScrollBar it takes the keyboard focus and shows it.
 class ScrollBarView : public QScrollBar {
 public:
     ScrollBarView(ScrollBar& model, QWidget* parent);
@@ -17,15 +19,23 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void show();
     void valueChangedByUser(int value);
+    ScrollBar::Part partAt(QPoint point) const;
+    void repeat();
+    void endHold();
 
     ScrollBar& model_;
     bool showing_ = false;
-    // A click beside the thumb that this bar paged itself, whatever the style wanted.
-    bool pagedPress_ = false;
+    // Where the pointer is while an arrow or the trough is held; the thumb may move under it.
+    QPoint pointer_;
+    QTimer repeatTimer_;
 };
