@@ -83,8 +83,8 @@ void MainWindow::design() {
         case design::Kind::PictureBox:
             applyDesign(P, c);
             P.raise();
-            // The surface is a tab stop, as a picture box is.
-            P.setFocusPolicy(Qt::StrongFocus);
+            // A tab stop, as a picture box is.
+            P.setFocusPolicy(design::takesFocusOnClick(c) ? Qt::StrongFocus : Qt::TabFocus);
             widget = &P;
             break;
         case design::Kind::Timer:

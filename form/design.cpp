@@ -102,6 +102,10 @@ bool takesFocus(const Control& c) {
     return c.kind == Kind::ScrollBar || c.kind == Kind::CheckBox || c.kind == Kind::PictureBox;
 }
 
+bool takesFocusOnClick(const Control& c) {
+    return c.kind == Kind::ScrollBar || c.kind == Kind::CheckBox;
+}
+
 int pixelSize(const Font& font) {
     return static_cast<int>(std::lround(font.points * 96 / 72));
 }

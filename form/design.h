@@ -57,6 +57,10 @@ const Control& control(std::string_view name);
 
 // Which control takes focus: scroll bars, check boxes and the picture box.
 bool takesFocus(const Control& control);
+// Which control a mouse click gives the focus: scroll bars and check boxes (a greyed one takes
+// nothing). The picture is reached by Tab only; a click on it, a label or the window's
+// background leaves the focus where it was.
+bool takesFocusOnClick(const Control& control);
 
 // A design font's size in whole pixels at 96 per inch, the same on every screen and in both
 // front ends.
