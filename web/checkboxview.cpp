@@ -19,6 +19,10 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_vie
     // The browser has already flipped the box when its click arrives, and a cancelled click
     // would flip it back after every listener ran; so the model decides here and the box is
     // set to what it holds.
+    // A greyed box takes no focus, and its click leaves the focus where it was.
+    label_.listen("mousedown", [this](const dom::Event&) {
+        return model_.Enabled() ? dom::kNothing : dom::kPreventDefault;
+    });
     input_.listen("click", [this](const dom::Event&) {
         model_.toggle();
         show();

@@ -65,14 +65,17 @@ int startTimer(int milliseconds, std::function<void()> callback, bool repeat) {
 }
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, int button) {
+extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, double y, int button,
+                                                     int atTarget) {
     auto& all = callbacks();
     const auto it = all.find(id);
     if (it == all.end())
         return 0;
     dom::Event event;
     event.x = x;
+    event.y = y;
     event.button = button;
+    event.atTarget = atTarget != 0;
     event.key = std::string_view(keyName, strnlen(keyName, sizeof keyName));
     if (it->second.once) {
         // A timeout runs once; its callback may start the next one.

@@ -10,10 +10,13 @@ namespace dom {
 
 // What a listener learns of an event.
 struct Event {
-    // Pointer events: the pointer's x in CSS pixels from the left edge of the element the
-    // listener sits on; its button (0 the primary one).
+    // Pointer events: the pointer's place in CSS pixels from the top-left corner of the element
+    // the listener sits on; its button (0 the primary one).
     double x = 0;
+    double y = 0;
     int button = 0;
+    // Whether the event happened on the listener's element itself, not on one inside it.
+    bool atTarget = false;
     // Key events: the key's name as the browser gives it ("ArrowLeft", "Home", " ").
     std::string_view key;
 };

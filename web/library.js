@@ -55,9 +55,11 @@ mergeInto(LibraryManager.library, {
         var kd = Module.kd;
         var el = kd.elements[h];
         el.addEventListener(UTF8ToString(type), function (e) {
-            var x = e.clientX === undefined ? 0 : e.clientX - el.getBoundingClientRect().left;
+            var box = el.getBoundingClientRect();
+            var x = e.clientX === undefined ? 0 : e.clientX - box.left;
+            var y = e.clientY === undefined ? 0 : e.clientY - box.top;
             stringToUTF8(e.key || '', key, kd.keySize);
-            var answer = _kepler_dom_event(id, x, e.button || 0);
+            var answer = _kepler_dom_event(id, x, y, e.button || 0, e.target === el ? 1 : 0);
             if (answer & kd.preventDefault)
                 e.preventDefault();
             if (answer & kd.capturePointer)
@@ -65,7 +67,7 @@ mergeInto(LibraryManager.library, {
         });
     },
     kd_timer: function (id, ms, repeat) {
-        var call = function () { _kepler_dom_event(id, 0, 0); };
+        var call = function () { _kepler_dom_event(id, 0, 0, 0, 0); };
         return repeat ? setInterval(call, ms) : setTimeout(call, ms);
     },
     kd_clear: function (timer) {

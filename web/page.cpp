@@ -5,6 +5,16 @@
 #include "twips.h"
 #include "viewnamed.h"
 
+namespace {
+// The browser moves the focus to whatever is clicked, or to the page itself; a control that a
+// click does not focus leaves it where it was.
+void keepFocusOnClick(dom::Element element, const design::Control& c) {
+    if (design::takesFocusOnClick(c))
+        return;
+    element.listen("mousedown", [](const dom::Event&) { return dom::kPreventDefault; });
+}
+} // namespace
+
 using design::viewNamed;
 
 Page::Page(const texts::Language& language)
@@ -47,6 +57,7 @@ void Page::design() {
             break;
         case design::Kind::Label:
             labels_.push_back(std::make_unique<LabelView>(form_.label(c.name), window_));
+            keepFocusOnClick(labels_.back()->element(), c);
             break;
         case design::Kind::PictureBox:
             window_.append(canvas);
@@ -55,11 +66,17 @@ void Page::design() {
             canvas.set("tabindex", "0");
             canvas.set("role", "img");
             canvas.set("aria-label", words.of(c.name).name);
+            keepFocusOnClick(canvas, c);
             break;
         case design::Kind::Timer:
             break;
         }
     }
+    // A click on the window's background leaves the focus where it was, as on the desktop.
+    window_.listen("mousedown", [](const dom::Event& e) {
+        return e.atTarget ? dom::kPreventDefault : dom::kNothing;
+    });
+
     // The ν beside its box is already part of the box's name.
     viewNamed(labels_, "Label5").element().set("aria-hidden", "true");
 

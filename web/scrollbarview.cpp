@@ -10,9 +10,6 @@
 namespace {
 // The thumb never gets narrower than this, however long the range.
 constexpr int kMinThumb = 26;
-// A held arrow or trough repeats after a pause, then at this rate.
-constexpr int kRepeatDelay = 500;
-constexpr int kRepeatInterval = 50;
 
 ScrollBar::Key keyNamed(std::string_view name, bool& known) {
     using Key = ScrollBar::Key;
@@ -62,21 +59,16 @@ ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_
         dom::Element arrow = dom::Element::create("div", bar_);
         arrow.set("class", direction < 0 ? "arrow left" : "arrow right");
         arrow.style("width", layout::px(height));
-        arrow.listen("pointerdown",
-                     [this, direction](const dom::Event& e) { return arrowPress(e, direction); });
-        for (const char* end : {"pointerup", "pointercancel", "lostpointercapture"})
-            arrow.listen(end, [this](const dom::Event&) {
-                release();
-                return dom::kNothing;
-            });
     }
-    trough_.listen("pointerdown", [this](const dom::Event& e) { return press(e); });
-    trough_.listen("pointermove", [this](const dom::Event& e) {
+    // The whole bar takes the pointer, so that a held part knows whether the pointer is still
+    // over it wherever it goes.
+    bar_.listen("pointerdown", [this](const dom::Event& e) { return press(e); });
+    bar_.listen("pointermove", [this](const dom::Event& e) {
         move(e);
         return dom::kNothing;
     });
     for (const char* end : {"pointerup", "pointercancel", "lostpointercapture"})
-        trough_.listen(end, [this](const dom::Event&) {
+        bar_.listen(end, [this](const dom::Event&) {
             release();
             return dom::kNothing;
         });
@@ -132,47 +124,49 @@ void ScrollBarView::showValue() {
         bar_.set("aria-valuetext", valueText_());
 }
 
-int ScrollBarView::arrowPress(const dom::Event& e, int direction) {
-    if (e.button != 0)
-        return dom::kNothing;
-    release();
-    held_ = Held::Arrow;
-    direction_ = direction;
-    model_.smallStep(direction);
-    repeatTimer_ = dom::setTimeout(kRepeatDelay, [this] { repeat(); });
-    return dom::kCapturePointer;
+int ScrollBarView::arrowWidth() const {
+    return twips::toPixels(model_.design().height);
+}
+
+ScrollBar::Part ScrollBarView::partAt(double x, double y) const {
+    using Part = ScrollBar::Part;
+    const design::Control& d = model_.design();
+    const int width = twips::toPixels(d.width);
+    if (x < 0 || y < 0 || x >= width || y >= twips::toPixels(d.height))
+        return Part::None;
+    if (x < arrowWidth())
+        return Part::LeftArrow;
+    if (x >= width - arrowWidth())
+        return Part::RightArrow;
+    const double inTrough = x - arrowWidth();
+    const int left = thumbLeft();
+    if (inTrough < left)
+        return Part::LeftTrough;
+    return inTrough < left + thumbWidth() ? Part::Thumb : Part::RightTrough;
 }
 
 int ScrollBarView::press(const dom::Event& e) {
     if (e.button != 0)
         return dom::kNothing;
     release();
-    const int left = thumbLeft();
-    if (e.x >= left && e.x < left + thumbWidth()) {
-        held_ = Held::Thumb;
-        grabOffset_ = e.x - left;
-        model_.beginDrag();
-        return dom::kCapturePointer;
-    }
-    held_ = Held::Trough;
     pointerX_ = e.x;
-    direction_ = e.x < left ? -1 : +1;
-    model_.largeStep(direction_);
-    repeatTimer_ = dom::setTimeout(kRepeatDelay, [this] { repeat(); });
+    pointerY_ = e.y;
+    const ScrollBar::Part part = partAt(e.x, e.y);
+    if (part == ScrollBar::Part::Thumb)
+        grabOffset_ = e.x - arrowWidth() - thumbLeft();
+    schedule(model_.press(part));
     return dom::kCapturePointer;
 }
 
 void ScrollBarView::move(const dom::Event& e) {
-    if (held_ == Held::Trough) {
-        pointerX_ = e.x;
-        return;
-    }
-    if (held_ != Held::Thumb)
+    pointerX_ = e.x;
+    pointerY_ = e.y;
+    if (model_.held() != ScrollBar::Part::Thumb)
         return;
     const int travel = troughWidth() - thumbWidth();
     if (travel <= 0)
         return;
-    const double share = (e.x - grabOffset_) / travel;
+    const double share = (e.x - arrowWidth() - grabOffset_) / travel;
     const int range = model_.Max() - model_.Min();
     const double position = std::clamp(share, 0.0, 1.0) * range + model_.Min();
     model_.dragTo(static_cast<int>(std::lround(position)));
@@ -181,24 +175,15 @@ void ScrollBarView::move(const dom::Event& e) {
 void ScrollBarView::release() {
     dom::clearTimer(repeatTimer_);
     repeatTimer_ = 0;
-    const Held was = std::exchange(held_, Held::Nothing);
-    if (was == Held::Thumb)
-        model_.endDrag();
+    model_.release();
+}
+
+void ScrollBarView::schedule(int milliseconds) {
+    if (milliseconds > 0)
+        repeatTimer_ = dom::setTimeout(milliseconds, [this] { repeat(); });
 }
 
 void ScrollBarView::repeat() {
     repeatTimer_ = 0;
-    if (held_ == Held::Arrow) {
-        model_.smallStep(direction_);
-    } else if (held_ == Held::Trough) {
-        // Paging stops once the thumb has reached the pointer.
-        const int left = thumbLeft();
-        const bool beyond = direction_ < 0 ? pointerX_ >= left : pointerX_ < left + thumbWidth();
-        if (beyond)
-            return;
-        model_.largeStep(direction_);
-    } else {
-        return;
-    }
-    repeatTimer_ = dom::setTimeout(kRepeatInterval, [this] { repeat(); });
+    schedule(model_.repeat(partAt(pointerX_, pointerY_)));
 }

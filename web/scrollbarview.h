@@ -8,9 +8,9 @@
 #include <string_view>
 
 // A horizontal scroll bar bound to its model: arrow buttons (small change), the trough beside
-// the thumb (large change, repeating while held), a thumb to drag (Scroll at each new position,
-// Change on release) and keys while focused. For assistive tools it is a scrollbar with its
-// value as a number and as a text in the user's terms.
+// the thumb (large change), both repeating while held as the model rules, a thumb to drag
+// (Scroll at each new position, Change on release) and keys while focused. For assistive tools it
+// is a scrollbar with its value as a number and as a text in the user's terms.
 class ScrollBarView {
 public:
     // `name` is what assistive tools call it.
@@ -34,12 +34,15 @@ private:
     int troughWidth() const;
     int thumbWidth() const;
     int thumbLeft() const;
+    int arrowWidth() const;
+    // The part under a point in the bar's own pixels.
+    ScrollBar::Part partAt(double x, double y) const;
     int press(const dom::Event& event);
-    int arrowPress(const dom::Event& event, int direction);
     void move(const dom::Event& event);
     void release();
-    // One more step of a held arrow or trough, if it is still held.
+    // One more step of a held arrow or trough, if the pointer is still over it.
     void repeat();
+    void schedule(int milliseconds);
 
     ScrollBar& model_;
     dom::Element bar_;
@@ -48,10 +51,7 @@ private:
     std::function<std::string()> valueText_;
     std::function<bool()> quiet_;
 
-    enum class Held { Nothing, Arrow, Trough, Thumb };
-    Held held_ = Held::Nothing;
-    int direction_ = 0;
-    double pointerX_ = 0;  // in the trough, while the trough is held
-    double grabOffset_ = 0; // from the thumb's left edge, while the thumb is dragged
+    double pointerX_ = 0, pointerY_ = 0; // in the bar, while a part is held
+    double grabOffset_ = 0;              // from the thumb's left edge, while the thumb is dragged
     int repeatTimer_ = 0;
 };

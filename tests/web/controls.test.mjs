@@ -65,12 +65,19 @@ describe('check boxes', () => {
         const { page, close } = await open();
         await page.click('#cKB');
         const before = await frames(page);
+        const active = () => page.evaluate(() => document.activeElement.id);
         for (const box of ['cP1', 'cPrj']) {
             const r = await rect(page, `#${box}`);
             await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
-            await page.keyboard.press('Space');
+            // The focus stays on the circle's box, so the space bar reaches a control.
+            assert.equal(await active(), 'cKB');
         }
-        assert.equal(await frames(page), before);
+        // Tab passes the greyed boxes by; the space bar toggles the box it lands on.
+        await page.keyboard.press('Tab');
+        assert.equal(await active(), 'cWny');
+        await page.keyboard.press('Space');
+        assert.equal(await checked(page, 'cWny'), false);
+        assert.equal(await frames(page), before + 1);
         assert.equal(await checked(page, 'cP1'), true);
         assert.equal(await checked(page, 'cPrj'), false);
         await close();
