@@ -94,6 +94,10 @@ private:
             const QJsonArray at = o["window"].toArray();
             return twipsPoint(at[0].toInt(), at[1].toInt());
         }
+        if (o["part"] == "square") {
+            const QWidget& box = w.checkBox(o["control"].toString().toStdString());
+            return box.mapTo(&w, QPoint(7, box.height() / 2));
+        }
         ScrollBarView& bar = w.scrollBar(o["control"].toString().toStdString());
         const QString part = o["part"].toString();
         if (part.isEmpty()) {
