@@ -1,8 +1,9 @@
 // Solves the frame for every input the controls can produce and checks the solver's claims:
-// at most kMaxNewtonSteps Newton steps, E within 0..2π, the real planet on the vertical of virtual planet 2
-// and on the ellipse. With --compare-literal it also checks that the fast reduction returns
-// the same bits as one subtraction at a time. With --e-stride N only every N-th eccentricity
-// is solved. Exit status 1 when a claim breaks.
+// at most kMaxNewtonSteps Newton steps for this build, E within 0..2π, the real planet on the
+// vertical of virtual planet 2 and on the ellipse. With --compare-literal it also checks that the
+// fast reduction returns the same bits as one subtraction at a time. With --e-stride N only every
+// N-th eccentricity is solved, with --e-from K only those from K ten-thousandths on. Exit status 1
+// when a claim breaks.
 
 #include "framevalues.h"
 #include "design.h"
@@ -113,34 +114,45 @@ bool check(bool ok, const char* claim) {
 int main(int argc, char** argv) {
     bool compareLiteral = false;
     int stride = 1;
+    int from = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--compare-literal") == 0) {
             compareLiteral = true;
         } else if (std::strcmp(argv[i], "--e-stride") == 0 && i + 1 < argc) {
             stride = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--e-from") == 0 && i + 1 < argc) {
+            from = std::clamp(std::atoi(argv[++i]), 0, kEMax);
         } else {
-            std::fprintf(stderr, "usage: %s [--compare-literal] [--e-stride N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--compare-literal] [--e-stride N] [--e-from K]\n",
+                         argv[0]);
             return 2;
         }
     }
 
     const auto started = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+    // Built without threads for Node.js.
+    const int threads = 1;
+    std::vector<Result> parts(1);
+    sweep(from, stride, 1, compareLiteral, parts[0]);
+#else
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<Result> parts(static_cast<size_t>(threads));
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i)
-        workers.emplace_back(sweep, i * stride, stride, threads, compareLiteral,
+        workers.emplace_back(sweep, from + i * stride, stride, threads, compareLiteral,
                              std::ref(parts[static_cast<size_t>(i)]));
     for (auto& w : workers)
         w.join();
+#endif
     Result r;
     for (const auto& p : parts)
         r.merge(p);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::printf("frames solved:              %lld (e stride %d, %d threads)\n", r.frames, stride,
-                threads);
+    std::printf("frames solved:              %lld (e from %d, stride %d, %d threads)\n", r.frames,
+                from, stride, threads);
     std::printf("most Newton steps:          %d at e = %d/10000, time %d\n", r.maxSteps,
                 r.maxStepsAt.k, r.maxStepsAt.v);
     std::printf("most subtractions of 2pi:   %lld at e = %d/10000, time %d\n", r.maxSubtractions,
