@@ -208,7 +208,7 @@ void TestSpokenText::figureNamesWhatIsDrawn() {
     form.HScroll1.setValue(e);
     form.HScroll2.setValue(time);
     for (const QString& name : clicked)
-        form.checkBox(name.toStdString())->toggle();
+        form.checkBox(name.toStdString()).toggle();
     surface.drawn.clear();
     form.zeichnen();
     const QString figure = q(spoken::figure(form));
