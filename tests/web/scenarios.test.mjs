@@ -4,7 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { open, readout, value } from './browser.mjs';
+import { open, readout, useBrowser, value } from './browser.mjs';
+
+useBrowser();
 
 const table = JSON.parse(readFileSync(new URL('../scenarios/useractions.json', import.meta.url)));
 const boxes = ['cP', 'cWny', 'cKB', 'cP1', 'cWM', 'cP2', 'cWE', 'cPrj', 'Check1'];
