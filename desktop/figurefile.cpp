@@ -2,6 +2,7 @@
 
 #include "figureexport.h"
 #include "imagesurface.h"
+#include "setupapply.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -17,7 +18,7 @@ QString written(QSaveFile& file) {
 } // namespace
 
 QImage image(const SetupState& state, int scale) {
-    ImageSurface surface(scale);
+    ImageSurface surface(scale, paletteFor(state.palette).background);
     drawFigure(surface, state);
     QImage picture = surface.image();
     picture.setDotsPerMeterX(qRound(picture.dotsPerMeterX() * picture.devicePixelRatio()));

@@ -37,14 +37,14 @@ QFont makeFont(const std::string& name, float points, bool greek) {
     return font;
 }
 
-QImage makeCanvas(qreal dpr) {
+QImage makeCanvas(qreal dpr, Rgb background) {
     QImage image(qRound(ImageSurface::kWidth * dpr), qRound(ImageSurface::kHeight * dpr),
                  QImage::Format_RGB32);
     // 96 dpi, so that a point is 96/72 logical pixels on every platform.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.setDevicePixelRatio(dpr);
-    image.fill(QColor::fromRgb(palette::kBackground));
+    image.fill(QColor::fromRgb(background));
     return image;
 }
 } // namespace
@@ -52,7 +52,7 @@ QImage makeCanvas(qreal dpr) {
 const int ImageSurface::kWidth = design::pictureSize().width;
 const int ImageSurface::kHeight = design::pictureSize().height;
 
-ImageSurface::ImageSurface(qreal devicePixelRatio) {
+ImageSurface::ImageSurface(qreal devicePixelRatio, Rgb background) : background_(background) {
     setDevicePixelRatio(devicePixelRatio);
 }
 
@@ -64,7 +64,7 @@ void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
     if (!(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
         devicePixelRatio = 1;
     finishPainting();
-    canvas_ = makeCanvas(devicePixelRatio);
+    canvas_ = makeCanvas(devicePixelRatio, background_);
 }
 
 void ImageSurface::setRefreshHandler(std::function<void()> handler) {
@@ -154,7 +154,7 @@ void ImageSurface::useBrush(bool filled) {
 void ImageSurface::Cls() {
     QPainter& p = painter();
     p.fillRect(QRectF(QPointF(0, 0), canvas_.deviceIndependentSize()),
-               QColor::fromRgb(palette::kBackground));
+               QColor::fromRgb(background_));
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {

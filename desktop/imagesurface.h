@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "surfacestate.h"
 
 #include <QString>
@@ -37,7 +38,8 @@ public:
     static const int kWidth;
     static const int kHeight;
 
-    explicit ImageSurface(qreal devicePixelRatio = 1.0);
+    explicit ImageSurface(qreal devicePixelRatio = 1.0,
+                          Rgb background = palette::kStandard.background);
     ~ImageSurface() override;
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
@@ -93,6 +95,7 @@ private:
     FontEntry& currentFont();
     const ShapedText& shaped(FontEntry& font, const std::string& text);
 
+    const Rgb background_;
     QImage canvas_;
     QPainter painter_;
     std::function<void()> refreshHandler_;

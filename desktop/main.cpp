@@ -4,6 +4,7 @@
 #include "join.h"
 #include "layout.h"
 #include "mainwindow.h"
+#include "setupapply.h"
 
 #include <QApplication>
 
@@ -95,7 +96,7 @@ int main(int argc, char* argv[]) {
 
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(qstr(design::kAppId));
-    MainWindow window(texts::language(setup.state.language));
+    MainWindow window(texts::language(setup.state.language), paletteFor(setup.state.palette));
     window.setStartSetup(setup.state);
     window.show();
     return QApplication::exec();

@@ -19,8 +19,9 @@ std::string userDecimalSeparator() {
 }
 } // namespace
 
-MainWindow::MainWindow(const texts::Language& language, QWidget* parent)
-    : QWidget(parent), P(this), form_(P.surface(), userDecimalSeparator(), language) {
+MainWindow::MainWindow(const texts::Language& language, const Palette& colours, QWidget* parent)
+    : QWidget(parent), P(this, colours.background),
+      form_(P.surface(), userDecimalSeparator(), language, colours) {
     design();
     bindTimer();
     form_.DoEvents = [] { QCoreApplication::processEvents(); };
@@ -58,10 +59,11 @@ void MainWindow::design() {
     setFixedSize(twips::toPixels(w.width), twips::toPixels(w.height));
     setObjectName(QStringLiteral("Form1"));
 
+    const Palette& chosen = form_.colours();
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor::fromRgb(w.background));
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(w.foreground));
-    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(w.greyed));
+    colours.setColor(QPalette::Window, QColor::fromRgb(chosen.background));
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(chosen.text));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(chosen.greyedText));
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(fontFor(w.font));

@@ -23,9 +23,10 @@ class PictureMenu;
 // ticks, and the event loop as DoEvents.
 class MainWindow : public QWidget {
 public:
-    // `language` gives every caption, the title and what assistive tools are told.
+    // `language` gives every caption, the title and what assistive tools are told; `colours`
+    // those of the figure and the window.
     explicit MainWindow(const texts::Language& language = texts::kGerman,
-                        QWidget* parent = nullptr);
+                        const Palette& colours = palette::kStandard, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Form1& form() { return form_; }

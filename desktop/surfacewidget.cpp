@@ -1,15 +1,14 @@
 #include "surfacewidget.h"
 
-#include "palette.h"
-
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent), surface_(devicePixelRatioF()) {
+SurfaceWidget::SurfaceWidget(QWidget* parent, Rgb background)
+    : QWidget(parent), surface_(devicePixelRatioF(), background) {
     setFixedSize(ImageSurface::kWidth, ImageSurface::kHeight);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(palette::kBackground));
+    pal.setColor(QPalette::Window, QColor::fromRgb(background));
     setPalette(pal);
     // The image covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);

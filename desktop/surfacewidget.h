@@ -12,7 +12,8 @@
 // at once.
 class SurfaceWidget : public QWidget {
 public:
-    explicit SurfaceWidget(QWidget* parent = nullptr);
+    explicit SurfaceWidget(QWidget* parent = nullptr,
+                           Rgb background = palette::kStandard.background);
 
     Surface& surface() { return surface_; }
     const QImage& image() const { return surface_.image(); }

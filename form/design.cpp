@@ -15,9 +15,9 @@ constexpr Font kOptionFont{"Verdana", 8.25};
 
 constexpr Window kWindow{.width = 11625,
                          .height = 9210,
-                         .background = palette::kBackground,
-                         .foreground = rgb(255, 255, 255),
-                         .greyed = rgb(150, 150, 150),
+                         .background = palette::kStandard.background,
+                         .foreground = palette::kStandard.text,
+                         .greyed = palette::kStandard.greyedText,
                          .font = kWindowFont};
 
 constexpr std::array<Control, 25> kControls = {{

@@ -20,7 +20,8 @@ Toggle toggle(const CheckBox& box) {
 }
 } // namespace
 
-Form1::Form1(Surface& P_, std::string separator, const texts::Language& language)
+Form1::Form1(Surface& P_, std::string separator, const texts::Language& language,
+             const Palette& colours)
     : HScroll1(d("HScroll1")), Label1(d("Label1"), caption(language, "Label1")),
       HScroll2(d("HScroll2")), Check1(d("Check1"), caption(language, "Check1")),
       HScroll3(d("HScroll3")), Label2(d("Label2"), caption(language, "Label2")),
@@ -40,8 +41,8 @@ Form1::Form1(Surface& P_, std::string separator, const texts::Language& language
       models_{&HScroll1, &Label1, &HScroll2, &Check1, &HScroll3, &Label2, &Label3, &Label4,
               &cKB,      &cP1,    &cP2,      &cWM,    &cWE,      &cWny,   &Label5, &Label6,
               &Label7,   &Label8, &Label9,   &Label10, &Label11, &cP,     &cPrj,   &Timer1},
-      decimalSeparator_(std::move(separator)), language_(language),
-      redraw(P_, orbitState, decimalSeparator_) {
+      decimalSeparator_(std::move(separator)), language_(language), colours_(colours),
+      redraw(P_, orbitState, decimalSeparator_, colours_) {
     cP.Click = [this] { cP_Click(); };
     cWny.Click = [this] { cWny_Click(); };
     cKB.Click = [this] { cKB_Click(); };

@@ -22,9 +22,10 @@
 class Form1 {
 public:
     // `decimalSeparator` is the user's, for the e label and the readout; `language` gives
-    // every caption and spoken text.
+    // every caption and spoken text; `colours` those of the figure and the window.
     Form1(Surface& P, std::string decimalSeparator,
-          const texts::Language& language = texts::kGerman);
+          const texts::Language& language = texts::kGerman,
+          const Palette& colours = palette::kStandard);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -38,6 +39,7 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     // The language of every caption and spoken text, fixed for the window's life.
     const texts::Language& texts() const { return language_; }
+    const Palette& colours() const { return colours_; }
     // How many redraws have run since the window was created.
     int redrawCount() const { return redraws; }
     // The display options as the eight boxes hold them now.
@@ -106,6 +108,7 @@ private:
     OrbitState orbitState;
     const std::string decimalSeparator_;
     const texts::Language& language_;
+    const Palette colours_;
     Redraw redraw;
     int redraws = 0;
     int redrawsHeld = 0;

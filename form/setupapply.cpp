@@ -27,6 +27,10 @@ void applySetup(Form1& form, const SetupState& state) {
     });
 }
 
+const Palette& paletteFor(PaletteChoice choice) {
+    return choice == PaletteChoice::projector ? palette::kProjector : palette::kStandard;
+}
+
 SetupState currentSetup(const Form1& form, PaletteChoice palette, LanguageChoice language) {
     SetupState state;
     state.eccentricity = form.HScroll1.Value();

@@ -9,6 +9,9 @@
 // are not the window's to apply; the front ends read them from the set-up themselves.
 void applySetup(Form1& form, const SetupState& state);
 
+// The colours a set-up's palette stands for.
+const Palette& paletteFor(PaletteChoice choice);
+
 // The set-up the window's controls hold now, with the palette and language the front end
 // shows.
 SetupState currentSetup(const Form1& form, PaletteChoice palette = PaletteChoice::standard,

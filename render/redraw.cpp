@@ -8,8 +8,6 @@
 #include <cmath>
 #include <utility>
 
-using namespace palette;
-
 namespace {
 constexpr float kPlanetRadius = 0.09f;
 constexpr float kSunRadius = 0.2f;
@@ -26,8 +24,9 @@ float f32(double v) {
 }
 } // namespace
 
-Redraw::Redraw(Surface& P_, const OrbitState& orbit_, std::string decimalSeparator_)
-    : P(P_), orbit(orbit_), decimalSeparator(std::move(decimalSeparator_)) {}
+Redraw::Redraw(Surface& P_, const OrbitState& orbit_, std::string decimalSeparator_,
+               const Palette& colours_)
+    : P(P_), orbit(orbit_), decimalSeparator(std::move(decimalSeparator_)), colours(colours_) {}
 
 std::string Redraw::zeichnen(int timeValue, int timeMax, const DisplayOptions& options) {
     return drawFrame(computeFrame(orbit, timeValue, timeMax), options);
@@ -40,13 +39,15 @@ std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     step([&] { P.Cls(); });
 
     if (v.projection) {
-        step([&] { P.Line(f32(f.xP), f32(my), f32(f.xP2), f32(f.yP2), kProjectionLine); });
-        step([&] { P.Line(f32(f.xP), f32(f.yP), f32(f.xP2), f32(f.yP2), kProjectionSegment); });
-        step([&] { P.Line(f32(mx - a), f32(my), f32(mx + a), f32(my), kProjectionLine); });
+        step([&] { P.Line(f32(f.xP), f32(my), f32(f.xP2), f32(f.yP2), colours.projectionLine); });
+        step([&] {
+            P.Line(f32(f.xP), f32(f.yP), f32(f.xP2), f32(f.yP2), colours.projectionSegment);
+        });
+        step([&] { P.Line(f32(mx - a), f32(my), f32(mx + a), f32(my), colours.projectionLine); });
     }
 
     if (v.circle)
-        step([&] { P.Circle(f32(mx), f32(my), f32(a), kCircle); });
+        step([&] { P.Circle(f32(mx), f32(my), f32(a), colours.circle); });
 
     angleMarks(f, v);
 
@@ -56,21 +57,21 @@ std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     step([&] { P.FillStyle(kSolid); });
 
     if (v.planet1) {
-        step([&] { P.FillColor(kPlanet1); });
-        step([&] { P.Circle(f32(f.xP1), f32(f.yP1), kPlanetRadius, kPlanet1); });
+        step([&] { P.FillColor(colours.planet1); });
+        step([&] { P.Circle(f32(f.xP1), f32(f.yP1), kPlanetRadius, colours.planet1); });
     }
     if (v.planet2) {
-        step([&] { P.FillColor(kPlanet2); });
-        step([&] { P.Circle(f32(f.xP2), f32(f.yP2), kPlanetRadius, kPlanet2); });
+        step([&] { P.FillColor(colours.planet2); });
+        step([&] { P.Circle(f32(f.xP2), f32(f.yP2), kPlanetRadius, colours.planet2); });
     }
     if (v.planet) {
-        step([&] { P.FillColor(kPlanet); });
-        step([&] { P.Circle(f32(f.xP), f32(f.yP), kPlanetRadius, kPlanet); });
+        step([&] { P.FillColor(colours.planet); });
+        step([&] { P.Circle(f32(f.xP), f32(f.yP), kPlanetRadius, colours.planet); });
     }
 
     // No option hides the sun.
-    step([&] { P.FillColor(kSun); });
-    step([&] { P.Circle(f32(f.xS), f32(f.yS), kSunRadius, kSun); });
+    step([&] { P.FillColor(colours.sun); });
+    step([&] { P.Circle(f32(f.xS), f32(f.yS), kSunRadius, colours.sun); });
 
     step([&] { P.FillStyle(kTransparent); });
     step([&] { P.Refresh(); });
@@ -81,38 +82,39 @@ std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
 }
 
 void Redraw::EllipseZeichnen() {
-    P.Circle(f32(orbit.mx), f32(orbit.my), f32(orbit.a), kEllipse, Aspect{f32(orbit.b / orbit.a)});
+    P.Circle(f32(orbit.mx), f32(orbit.my), f32(orbit.a), colours.ellipse,
+             Aspect{f32(orbit.b / orbit.a)});
 }
 
 void Redraw::angleMarks(const FrameValues& f, const Visibility& v) {
     const double a = orbit.a, mx = orbit.mx, my = orbit.my;
 
     if (v.baseline)
-        step([&] { P.Line(f32(mx), f32(my), f32(mx + a), f32(my), kPlanet1); });
+        step([&] { P.Line(f32(mx), f32(my), f32(mx + a), f32(my), colours.planet1); });
 
     if (v.mRadial)
-        step([&] { P.Line(f32(mx), f32(my), f32(f.xP1), f32(f.yP1), kPlanet1); });
+        step([&] { P.Line(f32(mx), f32(my), f32(f.xP1), f32(f.yP1), colours.planet1); });
 
     if (v.mArc) {
-        step([&] { P.Circle(f32(mx), f32(my), kArcM, kPlanet1, 0.0f, f32(f.M)); });
+        step([&] { P.Circle(f32(mx), f32(my), kArcM, colours.planet1, 0.0f, f32(f.M)); });
         step([&] { P.FontName("Symbol"); });
         step([&] { P.FontSize(10); });
-        placeLetter("M", mx, my, f.M, 0.5, kPlanet1);
+        placeLetter("M", mx, my, f.M, 0.5, colours.planet1);
     }
 
     if (v.eMark) {
-        step([&] { P.Line(f32(mx), f32(my), f32(f.xP2), f32(f.yP2), kPlanet2); });
-        step([&] { P.Circle(f32(mx), f32(my), kArcE, kPlanet2, 0.0f, f32(f.E)); });
+        step([&] { P.Line(f32(mx), f32(my), f32(f.xP2), f32(f.yP2), colours.planet2); });
+        step([&] { P.Circle(f32(mx), f32(my), kArcE, colours.planet2, 0.0f, f32(f.E)); });
         step([&] { P.FontSize(10); });
         step([&] { P.FontName("Symbol"); });
         // With the M arc shown, the letter stands between the M arc and the E arc.
         const double R = v.mArc ? 1.2 : 0.85;
-        placeLetter("E", mx, my, f.E, R, kPlanet2);
+        placeLetter("E", mx, my, f.E, R, colours.planet2);
     }
 
     if (v.nyMark) {
         const double xS = f.xS, yS = f.yS;
-        const Rgb c = kNyMark;
+        const Rgb c = colours.nyMark;
         step([&] { P.Line(f32(xS), f32(yS), f32(f.xP), f32(f.yP), c); });
         // Two reference lines: together they reach the vertex or 1.1 cm, whichever is further.
         step([&] { P.Line(f32(xS), f32(yS), f32(xS + 1.1), f32(yS), c); });

@@ -3,6 +3,7 @@
 #include "displayoptions.h"
 #include "framevalues.h"
 #include "orbitstate.h"
+#include "palette.h"
 #include "surface.h"
 #include "visibility.h"
 
@@ -12,7 +13,8 @@
 class Redraw {
 public:
     // `decimalSeparator` is the user's, for the readout.
-    Redraw(Surface& P, const OrbitState& orbit, std::string decimalSeparator);
+    Redraw(Surface& P, const OrbitState& orbit, std::string decimalSeparator,
+           const Palette& colours = palette::kStandard);
 
     // Computes the frame for the time control at `timeValue` of `timeMax`, draws it and
     // returns the readout text.
@@ -32,4 +34,5 @@ private:
     Surface& P;
     const OrbitState& orbit;
     const std::string decimalSeparator;
+    const Palette colours;
 };

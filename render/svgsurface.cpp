@@ -2,7 +2,6 @@
 
 #include "fonts.h"
 #include "join.h"
-#include "palette.h"
 #include "pi.h"
 #include "pixels.h"
 #include "surfacechecks.h"
@@ -58,11 +57,11 @@ std::string pointOn(double cx, double cy, double r, double angle) {
 
 } // namespace
 
-SvgSurface::SvgSurface(int width, int height, Surface& measure)
-    : width_(width), height_(height), measure_(measure) {}
+SvgSurface::SvgSurface(int width, int height, Surface& measure, Rgb background)
+    : width_(width), height_(height), measure_(measure), background_(background) {}
 
 void SvgSurface::Cls() {
-    body_ = join("<rect width=\"100%\" height=\"100%\" fill=\"", colour(palette::kBackground),
+    body_ = join("<rect width=\"100%\" height=\"100%\" fill=\"", colour(background_),
                  "\"/>\n");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "surfacestate.h"
 
 #include <string>
@@ -16,7 +17,8 @@ class SvgSurface : public SurfaceState {
 public:
     // `width` and `height`: the picture's size in logical pixels, 96 to the inch. `measure`
     // answers TextWidth and TextHeight.
-    SvgSurface(int width, int height, Surface& measure);
+    SvgSurface(int width, int height, Surface& measure,
+               Rgb background = palette::kStandard.background);
 
     // The document of the picture finished by the last Refresh; empty before the first.
     const std::string& document() const { return document_; }
@@ -37,6 +39,7 @@ private:
 
     int width_, height_;
     Surface& measure_;
+    Rgb background_;
     std::string body_;
     std::string document_;
 };

@@ -19,7 +19,7 @@ virtual1=$(pixel 12.4765 3.1279)
 virtual2=$(pixel 9.8957 1.1057)
 corner=$(pixel 0.3 0.3) # the figure's empty top-left corner
 # The window itself, below the surface and left of the labels.
-window_bg=$((4 * ${scale:-1})),$((610 * ${scale:-1}))
+window_bg=$(awk -v s="${scale:-1}" 'BEGIN { printf "%d,%d", int(4 * s), int(610 * s) }')
 
 # Colours as RRGGBB at the given points of a fresh screenshot, kept in $shot.
 shot="$work/shot.png"

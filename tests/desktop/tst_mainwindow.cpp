@@ -30,6 +30,7 @@ private slots:
     void eightBoxesOnTheFigure_data();
     void eightBoxesOnTheFigure();
 
+    void projectorPalette();
     void animationRunsOnTheRealTimer();
     void resizeAndMinimise();
     void userLocale();
@@ -234,22 +235,22 @@ void TestMainWindow::accessibleNames() {
     MainWindow window;
     show(window);
     // The e label and the readout are read by their text, ν spelled as the Greek letter.
-    const std::pair<const char*, QString> expected[] = {{"Label1", "e = 0.6"},
-                                                        {"Label10",
-                                                         "M = 36.0°, E = 67.8°, ν = 106.7°"},
-                                                        {"HScroll1", "num. Exzentrizität"},
-                                                        {"HScroll2", "Zeitpunkt"},
-                                                        {"HScroll3", "Geschwindigkeit"},
-                                                        {"Check1", "Animation"},
-                                                        {"cP", "Planet"},
-                                                        {"cWny", "Winkel ν"},
-                                                        {"cKB", "Kreisbahn"},
-                                                        {"cP1", "virt. Planet 1"},
-                                                        {"cWM", "Winkel M"},
-                                                        {"cP2", "virt. Planet 2"},
-                                                        {"cWE", "Winkel E"},
-                                                        {"cPrj", "Projektion"},
-                                                        {"P", "Umlaufbahn"}};
+    const std::pair<const char*, QString> expected[] = {
+        {"Label1", "e = 0.6"},
+        {"Label10", "M = 36.0°, E = 67.8°, ν = 106.7°"},
+        {"HScroll1", "num. Exzentrizität"},
+        {"HScroll2", "Zeitpunkt"},
+        {"HScroll3", "Geschwindigkeit"},
+        {"Check1", "Animation"},
+        {"cP", "Planet"},
+        {"cWny", "Winkel ν"},
+        {"cKB", "Kreisbahn"},
+        {"cP1", "virt. Planet 1"},
+        {"cWM", "Winkel M"},
+        {"cP2", "virt. Planet 2"},
+        {"cWE", "Winkel E"},
+        {"cPrj", "Projektion"},
+        {"P", "Umlaufbahn"}};
     for (const auto& [name, accessible] : expected) {
         auto* widget = window.findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(widget, name);
@@ -326,7 +327,7 @@ struct Probe {
     int spread = 1; // pixels around the point that are looked at
 };
 
-QList<Probe> startProbes(const OrbitState& o) {
+QList<Probe> startProbes(const OrbitState& o, const Palette& colours = palette::kStandard) {
     const FrameValues f = computeFrame(o, 1000, 10000);
     const double xS = o.mx + o.e * o.a;
     const auto polar = [](double cx, double cy, double r, double t) {
@@ -336,28 +337,28 @@ QList<Probe> startProbes(const OrbitState& o) {
     // The virtual planets sit on the circle: look inside their discs, two pixels off it.
     const double inward = 2 / (96 / 2.54);
     return {
-        {"planet", {f.xP, f.yP}, qrgb(palette::kPlanet), 0},
-        {"planet1", polar(o.mx, o.my, o.a - inward, f.M), qrgb(palette::kPlanet1), 0},
-        {"planet2", polar(o.mx, o.my, o.a - inward, f.E), qrgb(palette::kPlanet2), 0},
-        {"circle", polar(o.mx, o.my, o.a, 4.71238898), qrgb(palette::kCircle)},
-        {"ellipse", {o.mx, o.my + o.b}, qrgb(palette::kEllipse)},
-        {"M arc", polar(o.mx, o.my, 0.9, f.M / 2), qrgb(palette::kPlanet1)},
-        {"E arc", polar(o.mx, o.my, 1.5, f.E / 2), qrgb(palette::kPlanet2)},
-        {"ny arc", polar(xS, o.my, 1.0, f.ny / 2), qrgb(palette::kNyMark)},
-        {"projection", {f.xP, (o.my + f.yP) / 2}, qrgb(palette::kProjectionLine)},
+        {"planet", {f.xP, f.yP}, qrgb(colours.planet), 0},
+        {"planet1", polar(o.mx, o.my, o.a - inward, f.M), qrgb(colours.planet1), 0},
+        {"planet2", polar(o.mx, o.my, o.a - inward, f.E), qrgb(colours.planet2), 0},
+        {"circle", polar(o.mx, o.my, o.a, 4.71238898), qrgb(colours.circle)},
+        {"ellipse", {o.mx, o.my + o.b}, qrgb(colours.ellipse)},
+        {"M arc", polar(o.mx, o.my, 0.9, f.M / 2), qrgb(colours.planet1)},
+        {"E arc", polar(o.mx, o.my, 1.5, f.E / 2), qrgb(colours.planet2)},
+        {"ny arc", polar(xS, o.my, 1.0, f.ny / 2), qrgb(colours.nyMark)},
+        {"projection", {f.xP, (o.my + f.yP) / 2}, qrgb(colours.projectionLine)},
     };
 }
 
 // Whether `pixel` is `colour` over the background, at least partly covering the pixel: thin
 // curves are anti-aliased, so a pixel holds a blend of the two.
-bool shows(QRgb pixel, QRgb colour) {
-    const QRgb bg = 0xff000000u | palette::kBackground;
+bool shows(QRgb pixel, QRgb colour, Rgb background) {
+    const QRgb bg = 0xff000000u | background;
     const double d[] = {double(qRed(pixel) - qRed(bg)), double(qGreen(pixel) - qGreen(bg)),
                         double(qBlue(pixel) - qBlue(bg))};
     const double v[] = {double(qRed(colour) - qRed(bg)), double(qGreen(colour) - qGreen(bg)),
                         double(qBlue(colour) - qBlue(bg))};
-    const double coverage = (d[0] * v[0] + d[1] * v[1] + d[2] * v[2]) /
-                            (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double coverage =
+        (d[0] * v[0] + d[1] * v[1] + d[2] * v[2]) / (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     double residual = 0;
     for (int i = 0; i < 3; ++i)
         residual += std::abs(d[i] - coverage * v[i]);
@@ -365,16 +366,18 @@ bool shows(QRgb pixel, QRgb colour) {
 }
 
 // The elements whose colour shows within a pixel of their probe.
-QStringList visibleElements(const QImage& image, const OrbitState& o) {
+QStringList visibleElements(const QImage& image, const OrbitState& o,
+                            const Palette& colours = palette::kStandard) {
     QStringList seen;
     const double pxPerCm = 96 / 2.54;
     const qreal dpr = image.devicePixelRatio();
-    for (const Probe& p : startProbes(o)) {
+    for (const Probe& p : startProbes(o, colours)) {
         const QPoint centre((p.cm * pxPerCm * dpr).toPoint());
         bool found = false;
         for (int dy = -p.spread; dy <= p.spread; ++dy) {
             for (int dx = -p.spread; dx <= p.spread; ++dx)
-                found = found || shows(image.pixel(centre + QPoint(dx, dy)), p.colour);
+                found = found ||
+                        shows(image.pixel(centre + QPoint(dx, dy)), p.colour, colours.background);
         }
         if (found)
             seen << QLatin1String(p.element);
@@ -394,8 +397,7 @@ void TestMainWindow::eightBoxesOnTheFigure_data() {
         << "cP" << QStringList{"planet", "ny arc", "ellipse"} << QStringList{};
     QTest::newRow("cWny: the angle of ny") << "cWny" << QStringList{"ny arc"} << QStringList{};
     QTest::newRow("cKB: circle and what hangs on it")
-        << "cKB" << QStringList{"planet1", "planet2", "circle", "M arc", "E arc"}
-        << QStringList{};
+        << "cKB" << QStringList{"planet1", "planet2", "circle", "M arc", "E arc"} << QStringList{};
     QTest::newRow("cP1: virtual planet 1 and M")
         << "cP1" << QStringList{"planet1", "M arc"} << QStringList{};
     QTest::newRow("cWM: the angle M") << "cWM" << QStringList{"M arc"} << QStringList{};
@@ -432,6 +434,45 @@ void TestMainWindow::eightBoxesOnTheFigure() {
     QCOMPARE(shown.devicePixelRatio(), image.devicePixelRatio());
     const QPoint at = (planet1 * image.devicePixelRatio()).toPoint();
     QCOMPARE(shown.pixel(at), image.pixel(at));
+}
+
+// The projector palette on the real window: the same figure in its colours, the window and its
+// texts light and dark, greyed boxes in its grey.
+void TestMainWindow::projectorPalette() {
+    const Palette& p = palette::kProjector;
+    MainWindow window(texts::kGerman, p);
+    show(window);
+    const OrbitState& o = window.form().orbit();
+    click(window.checkBox("cPrj"));
+    QStringList seen = visibleElements(window.picture().image(), o, p);
+    seen.sort();
+    QCOMPARE(seen.join(u','), QStringLiteral("E arc,M arc,circle,ellipse,ny arc,planet,planet1,"
+                                             "planet2,projection"));
+    // Nothing is left in the standard colours: its background and its pale planet are gone.
+    const QImage image = window.picture().image();
+    const FrameValues f = computeFrame(o, 1000, 10000);
+    const QPoint planet = (QPointF(f.xP, f.yP) * (96 / 2.54) * image.devicePixelRatio()).toPoint();
+    QCOMPARE(image.pixel(planet), QRgb(0xff000000u | p.planet));
+    QCOMPARE(image.pixel(2, 2), QRgb(0xff000000u | p.background));
+
+    const QImage shown = window.grab().toImage();
+    const qreal dpr = shown.devicePixelRatio();
+    // Between the figure and the right column, where nothing is drawn.
+    QCOMPARE(shown.pixel(QPoint(584, 300) * dpr), QRgb(0xff000000u | p.background));
+    QCOMPARE(window.label("Label6").palette().color(QPalette::WindowText), QColor::fromRgb(p.text));
+    click(window.checkBox("cKB"));
+    QCheckBox& greyed = window.checkBox("cP1");
+    QVERIFY(!greyed.isEnabled());
+    QCOMPARE(greyed.palette().color(QPalette::Disabled, QPalette::WindowText),
+             QColor::fromRgb(p.greyedText));
+    // The darkest pixel of the label's text is the palette's text colour.
+    const QImage label = window.label("Label6").grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x)
+            darkest = std::min(darkest, qGray(label.pixel(x, y)));
+    }
+    QCOMPARE(darkest, qGray(QRgb(0xff000000u | p.text)));
 }
 
 void TestMainWindow::animationRunsOnTheRealTimer() {
@@ -630,8 +671,12 @@ void TestMainWindow::thumbDrag_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("scroll");
     QTest::addColumn<QString>("change");
-    QTest::newRow("eccentricity") << "HScroll1" << "HScroll1_Scroll" << "HScroll1_Change";
-    QTest::newRow("time") << "HScroll2" << "HScroll2_Scroll" << "HScroll2_Change";
+    QTest::newRow("eccentricity") << "HScroll1"
+                                  << "HScroll1_Scroll"
+                                  << "HScroll1_Change";
+    QTest::newRow("time") << "HScroll2"
+                          << "HScroll2_Scroll"
+                          << "HScroll2_Change";
 }
 
 void TestMainWindow::thumbDrag() {

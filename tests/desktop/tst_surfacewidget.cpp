@@ -181,7 +181,7 @@ void TestSurfaceWidget::windowRedrawsAtNewPixelRatio() {
     const std::string readout = window.form().Label10.Caption();
     const OrbitState& o = window.form().orbit();
     const QPointF sun(o.mx + o.e * o.a, o.my);
-    const QRgb sunColour = 0xff000000u | palette::kSun;
+    const QRgb sunColour = 0xff000000u | palette::kStandard.sun;
     QCOMPARE(window.picture().image().pixel((sun * kPxPerCm).toPoint()), sunColour);
 
     window.move(second->geometry().topLeft() + QPoint(10, 10));

@@ -1,0 +1,107 @@
+#include "fit.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// The window and its picture box in the design, pixels.
+constexpr double kWidth = 775, kHeight = 614;
+constexpr double kCanvasLeft = 3, kCanvasTop = 2, kCanvasWidth = 579, kCanvasHeight = 494;
+
+bool whole(double v) {
+    return std::abs(v - std::round(v)) < 1e-6;
+}
+} // namespace
+
+class TestFit : public QObject {
+    Q_OBJECT
+private slots:
+    void viewports_data();
+    void viewports();
+    void badReports_data();
+    void badReports();
+};
+
+void TestFit::viewports_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("the design's size") << kWidth << kHeight << 1.0 << 1.0;
+    QTest::newRow("twice the design") << 1550.0 << 1228.0 << 1.0 << 2.0;
+    QTest::newRow("projector, height decides") << 1920.0 << 1080.0 << 1.0 << 1080 / kHeight;
+    QTest::newRow("tablet upright, width decides") << 768.0 << 1024.0 << 2.0 << 768 / kWidth;
+    QTest::newRow("phone upright") << 390.0 << 844.0 << 3.0 << 390 / kWidth;
+    QTest::newRow("phone across") << 844.0 << 390.0 << 3.0 << 390 / kHeight;
+    QTest::newRow("tiny, under half the design") << 300.0 << 200.0 << 1.0 << 200 / kHeight;
+    QTest::newRow("fractional ratio") << 1280.0 << 720.0 << 1.25 << 720 / kHeight;
+    QTest::newRow("odd viewport") << 1001.0 << 777.0 << 1.5 << 777 / kHeight;
+}
+
+void TestFit::viewports() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, ratio);
+    QFETCH(double, scale);
+
+    const WindowFit fit = fitWindow(width, height, ratio);
+    QCOMPARE(fit.scale, scale);
+    QCOMPARE(fit.pixelRatio, ratio);
+    // Centred, moved by less than a device pixel to put the picture box on whole device pixels.
+    const double step = 1 / ratio;
+    QVERIFY(fit.left >= (width - kWidth * scale) / 2 - 1e-9);
+    QVERIFY(fit.left < (width - kWidth * scale) / 2 + step);
+    QVERIFY(fit.top >= (height - kHeight * scale) / 2 - 1e-9);
+    QVERIFY(fit.top < (height - kHeight * scale) / 2 + step);
+    QVERIFY(whole((fit.left + kCanvasLeft * scale) * ratio));
+    QVERIFY(whole((fit.top + kCanvasTop * scale) * ratio));
+    // One device pixel per backing pixel, within a device pixel of the design's size.
+    const double k = scale * ratio;
+    QCOMPARE(fit.devicePixelsPerPixel(), k);
+    QVERIFY(std::abs(fit.canvasWidth - kCanvasWidth * k) <= 0.5);
+    QVERIFY(std::abs(fit.canvasHeight - kCanvasHeight * k) <= 0.5);
+    QVERIFY(whole(fit.canvasCssWidth() * k));
+    QVERIFY(std::abs(fit.canvasCssWidth() - kCanvasWidth) * k <= 0.5);
+    QVERIFY(std::abs(fit.canvasCssHeight() - kCanvasHeight) * k <= 0.5);
+}
+
+// What a page not laid out yet or a broken report can give: the design's size at ratio 1.
+void TestFit::badReports_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("usedRatio");
+
+    QTest::newRow("zero viewport") << 0.0 << 0.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("zero height") << 800.0 << 0.0 << 2.0 << 1.0 << 2.0;
+    QTest::newRow("negative width") << -775.0 << 614.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("NaN width") << kNaN << 614.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("infinite height") << 775.0 << kInf << 1.0 << 1.0 << 1.0;
+    QTest::newRow("zero ratio") << 1550.0 << 1228.0 << 0.0 << 2.0 << 1.0;
+    QTest::newRow("NaN ratio") << 1550.0 << 1228.0 << kNaN << 2.0 << 1.0;
+    QTest::newRow("negative ratio") << 775.0 << 614.0 << -2.0 << 1.0 << 1.0;
+}
+
+void TestFit::badReports() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, ratio);
+    QFETCH(double, scale);
+    QFETCH(double, usedRatio);
+
+    const WindowFit fit = fitWindow(width, height, ratio);
+    QCOMPARE(fit.scale, scale);
+    QCOMPARE(fit.pixelRatio, usedRatio);
+    QVERIFY(std::isfinite(fit.left) && std::isfinite(fit.top));
+    QCOMPARE(fit.canvasWidth, static_cast<int>(std::lround(kCanvasWidth * scale * usedRatio)));
+    QCOMPARE(fit.canvasHeight, static_cast<int>(std::lround(kCanvasHeight * scale * usedRatio)));
+}
+
+QTEST_APPLESS_MAIN(TestFit)
+#include "tst_fit.moc"
