@@ -15,8 +15,7 @@
 extern "C" {
 int kc_open(const char* id);
 void kc_close(int h);
-double kc_ratio();
-void kc_size(int h, int width, int height, double ratio);
+void kc_size(int h, int width, int height, double scale);
 void kc_clear(int h, int rgb);
 void kc_stroke(int h, int rgb);
 void kc_fill(int h, int rgb);
@@ -32,11 +31,6 @@ void kc_frame(int h, int frames);
 }
 
 namespace {
-std::vector<CanvasSurface*>& surfaces() {
-    static std::vector<CanvasSurface*> all;
-    return all;
-}
-
 constexpr std::size_t kMaxFonts = 32;
 
 // Every text is set in the start font's families: "Symbol" only changes the letters, and the
@@ -47,44 +41,28 @@ const std::string& fontFamily() {
 }
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kepler_canvas_ratio(int handle) {
-    auto& all = surfaces();
-    if (handle >= 0 && static_cast<std::size_t>(handle) < all.size() && all[handle])
-        all[handle]->ratioMayHaveChanged();
-}
-
 const int CanvasSurface::kWidth = design::pictureSize().width;
 const int CanvasSurface::kHeight = design::pictureSize().height;
 
-CanvasSurface::CanvasSurface(const std::string& canvasId)
-    : handle_(kc_open(canvasId.c_str())), ratio_(kc_ratio()) {
-    auto& all = surfaces();
-    if (all.size() <= static_cast<std::size_t>(handle_))
-        all.resize(static_cast<std::size_t>(handle_) + 1, nullptr);
-    all[handle_] = this;
-    kc_size(handle_, kWidth, kHeight, ratio_);
-    kc_clear(handle_, static_cast<int>(palette::kBackground));
+CanvasSurface::CanvasSurface(const std::string& canvasId, Rgb background)
+    : handle_(kc_open(canvasId.c_str())), background_(background) {
+    resize(1, kWidth, kHeight);
 }
 
 CanvasSurface::~CanvasSurface() {
-    surfaces()[handle_] = nullptr;
     kc_close(handle_);
 }
 
-void CanvasSurface::setRatioChangeHandler(std::function<void()> handler) {
-    ratioChanged_ = std::move(handler);
-}
-
-void CanvasSurface::ratioMayHaveChanged() {
-    const double ratio = kc_ratio();
-    if (ratio == ratio_)
-        return;
-    ratio_ = ratio;
-    kc_size(handle_, kWidth, kHeight, ratio_);
-    kc_clear(handle_, static_cast<int>(palette::kBackground));
+bool CanvasSurface::resize(double devicePixelsPerPixel, int width, int height) {
+    if (devicePixelsPerPixel == scale_ && width == width_ && height == height_)
+        return false;
+    scale_ = devicePixelsPerPixel;
+    width_ = width;
+    height_ = height;
+    kc_size(handle_, width_, height_, scale_);
+    kc_clear(handle_, static_cast<int>(background_));
     forgetContextState();
-    if (ratioChanged_)
-        ratioChanged_();
+    return true;
 }
 
 void CanvasSurface::forgetContextState() {
@@ -108,7 +86,7 @@ void CanvasSurface::useFill(Rgb color) {
 }
 
 void CanvasSurface::Cls() {
-    kc_clear(handle_, static_cast<int>(palette::kBackground));
+    kc_clear(handle_, static_cast<int>(background_));
 }
 
 void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {

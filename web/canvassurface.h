@@ -1,16 +1,17 @@
 #pragma once
 
+#include "palette.h"
 #include "surfacestate.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 // The drawing surface over an HTML canvas's 2D context.
 //
-// Centimetres map to CSS pixels at 96 per inch, with pixel centres where the desktop surface has
-// them, so both draw the same pixels. The canvas's backing store is its CSS size times the
-// device pixel ratio and the context is scaled by the ratio: lines one CSS pixel wide stay crisp.
+// Centimetres map to pixels of the design at 96 per inch, with pixel centres where the desktop
+// surface has them, so both draw the same pixels at scale 1. The page scales the whole window to
+// its viewport; the canvas's backing store then holds one pixel per device pixel it covers, and
+// the context is scaled by device pixels per design pixel, so lines and letters stay crisp.
 // Font sizes are points of 96/72 CSS pixels; "Verdana" falls back as the window's fonts do; "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
 //
 // Drawing goes straight to the visible canvas. A redraw, Cls to Refresh, runs within one task of
@@ -25,15 +26,18 @@ public:
     static const int kWidth;
     static const int kHeight;
 
-    // Binds to the <canvas> element with this id, sized for the current device pixel ratio.
-    explicit CanvasSurface(const std::string& canvasId);
+    // Binds to the <canvas> element with this id, at the design's size and one device pixel per
+    // design pixel until resized.
+    explicit CanvasSurface(const std::string& canvasId,
+                           Rgb background = palette::kStandard.background);
     ~CanvasSurface() override;
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;
 
-    // Called when the device pixel ratio has changed (browser zoom, another screen); the canvas
-    // then has a new, cleared backing store and the handler should draw the figure again.
-    void setRatioChangeHandler(std::function<void()> handler);
+    // Gives the canvas a backing store of `width` x `height` device pixels, shown at that size
+    // while the context draws at `devicePixelsPerPixel`. Returns whether anything changed: the
+    // canvas is then cleared and the figure must be drawn again.
+    bool resize(double devicePixelsPerPixel, int width, int height);
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -44,9 +48,6 @@ public:
     float TextWidth(const std::string& utf8) override;
     float TextHeight(const std::string& utf8) override;
     void Refresh() override;
-
-    // Entry from the page's script when the device pixel ratio may have changed.
-    void ratioMayHaveChanged();
 
 private:
     double printText(const std::string& utf8) override;
@@ -66,9 +67,11 @@ private:
     void forgetContextState();
 
     int handle_ = -1;
-    double ratio_ = 1;
+    Rgb background_;
+    double scale_ = 1;
+    int width_ = 0;
+    int height_ = 0;
     int frames_ = 0;
-    std::function<void()> ratioChanged_;
 
     // What the context holds, to skip assignments that change nothing; -1 unknown.
     long strokeInContext_ = -1;

@@ -26,6 +26,8 @@ void kd_focus(int h);
 void kd_listen(int h, const char* type, int id, char* key);
 int kd_timer(int id, int ms, int repeat);
 void kd_clear(int timer);
+void kd_viewport(double* out);
+void kd_watch_viewport(int id);
 void kd_decimal(char* out, int size);
 }
 
@@ -161,6 +163,21 @@ void clearTimer(int timer) {
         it->second.cleared = true;
     else
         all.erase(it);
+}
+
+Viewport viewport() {
+    double v[3] = {};
+    kd_viewport(v);
+    return {v[0], v[1], v[2]};
+}
+
+void onViewportChange(std::function<void()> callback) {
+    const int id = nextId();
+    callbacks()[id].listener = [callback = std::move(callback)](const Event&) {
+        callback();
+        return 0;
+    };
+    kd_watch_viewport(id);
 }
 
 std::string decimalSeparator() {

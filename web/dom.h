@@ -68,6 +68,16 @@ int setTimeout(int milliseconds, std::function<void()> callback);
 // Stops a timer from either; 0 or a finished timeout is ignored.
 void clearTimer(int timer);
 
+// The page's viewport without scroll bars, in CSS pixels, and the device pixel ratio.
+struct Viewport {
+    double width;
+    double height;
+    double devicePixelRatio;
+};
+Viewport viewport();
+// Calls `callback` whenever the viewport's size or the device pixel ratio may have changed.
+void onViewportChange(std::function<void()> callback);
+
 // The decimal separator of the browser's language.
 std::string decimalSeparator();
 

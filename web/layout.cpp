@@ -3,10 +3,22 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <cstdio>
+
 namespace layout {
 
 std::string px(int pixels) {
     return std::to_string(pixels) + "px";
+}
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+std::string px(double pixels) {
+    return number(pixels) + "px";
 }
 
 std::string cssColour(Rgb c) {

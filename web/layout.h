@@ -10,6 +10,9 @@
 namespace layout {
 
 std::string px(int pixels);
+std::string px(double pixels);
+// A number as CSS reads it, to the precision that matters on a screen.
+std::string number(double value);
 std::string cssColour(Rgb colour);
 // The design's font, else the fallback, else any sans-serif; in whole CSS pixels.
 std::string cssFont(const design::Font& font);

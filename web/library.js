@@ -55,9 +55,12 @@ mergeInto(LibraryManager.library, {
         var kd = Module.kd;
         var el = kd.elements[h];
         el.addEventListener(UTF8ToString(type), function (e) {
-            var box = el.getBoundingClientRect();
-            var x = e.clientX === undefined ? 0 : e.clientX - box.left;
-            var y = e.clientY === undefined ? 0 : e.clientY - box.top;
+            // In the element's own pixels, whatever the window's scale.
+            var r = el.getBoundingClientRect();
+            var sx = r.width ? el.offsetWidth / r.width : 1;
+            var sy = r.height ? el.offsetHeight / r.height : 1;
+            var x = e.clientX === undefined ? 0 : (e.clientX - r.left) * sx;
+            var y = e.clientY === undefined ? 0 : (e.clientY - r.top) * sy;
             stringToUTF8(e.key || '', key, kd.keySize);
             var answer = _kepler_dom_event(id, x, y, e.button || 0, e.target === el ? 1 : 0);
             if (answer & kd.preventDefault)
@@ -74,6 +77,26 @@ mergeInto(LibraryManager.library, {
         clearTimeout(timer);
         clearInterval(timer);
     },
+    kd_viewport: function (out) {
+        var d = document.documentElement;
+        HEAPF64[out >> 3] = d.clientWidth;
+        HEAPF64[(out >> 3) + 1] = d.clientHeight;
+        HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+    },
+    kd_watch_viewport: function (id) {
+        var call = function () { _kepler_dom_event(id, 0, 0); };
+        // A resize covers rotation and browser zoom; a move to a screen of another pixel ratio
+        // changes only the resolution, which is watched afresh after each change.
+        window.addEventListener('resize', call);
+        function watch() {
+            matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+                .addEventListener('change', function () {
+                    call();
+                    watch();
+                }, { once: true });
+        }
+        watch();
+    },
     kd_decimal: function (out, size) {
         var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
         var decimal = parts.find(function (p) { return p.type === 'decimal'; });
@@ -88,11 +111,11 @@ mergeInto(LibraryManager.library, {
         if (location.hash.replace(/^#/, '') !== text)
             history.replaceState(history.state, '', '#' + text);
     },
-    kl_info: function (line) {
-        console.info(UTF8ToString(line));
-    },
     kl_reload: function () {
         location.reload();
+    },
+    kl_info: function (line) {
+        console.info(UTF8ToString(line));
     },
     kl_download: function (contents, type, fileName) {
         var blob = new Blob([UTF8ToString(contents)], { type: UTF8ToString(type) });
@@ -117,32 +140,19 @@ mergeInto(LibraryManager.library, {
         var canvas = document.getElementById(UTF8ToString(id));
         var surfaces = Module.kc || (Module.kc = []);
         surfaces.push({ canvas: canvas, ctx: canvas.getContext('2d', { alpha: false }) });
-        var h = surfaces.length - 1;
-        // Fires once when the window leaves the current ratio; watch the new one afterwards.
-        function watch() {
-            matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
-                .addEventListener('change', function () {
-                    _kepler_canvas_ratio(h);
-                    watch();
-                }, { once: true });
-        }
-        watch();
-        return h;
+        return surfaces.length - 1;
     },
     kc_close: function (h) {
         Module.kc[h] = null;
     },
-    kc_ratio: function () {
-        return window.devicePixelRatio || 1;
-    },
-    kc_size: function (h, width, height, ratio) {
+    kc_size: function (h, width, height, scale) {
         var s = Module.kc[h];
-        s.canvas.style.width = width + 'px';
-        s.canvas.style.height = height + 'px';
-        s.canvas.width = Math.round(width * ratio);
-        s.canvas.height = Math.round(height * ratio);
+        s.canvas.style.width = width / scale + 'px';
+        s.canvas.style.height = height / scale + 'px';
+        s.canvas.width = width;
+        s.canvas.height = height;
         // A new backing store also resets the context's state.
-        s.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+        s.ctx.setTransform(scale, 0, 0, scale, 0, 0);
         s.ctx.lineWidth = 1;
         s.ctx.lineCap = 'square';
         s.ctx.textBaseline = 'alphabetic';

@@ -6,6 +6,6 @@ int main() {
     const texts::Language& language = texts::language(SetupLink::openingLanguage());
     dom::start(language.halted);
     // Lives as long as the page: the browser keeps calling into it after main returns.
-    static Page page(language);
+    static Page page(language, SetupLink::openingPalette());
     page.show();
 }

@@ -1,6 +1,8 @@
 #include "page.h"
 
+#include "fit.h"
 #include "layout.h"
+#include "setupapply.h"
 #include "spokentext.h"
 #include "twips.h"
 #include "viewnamed.h"
@@ -17,17 +19,28 @@ void keepFocusOnClick(dom::Element element, const design::Control& c) {
 
 using design::viewNamed;
 
-Page::Page(const texts::Language& language)
-    : window_(dom::Element::byId("Form1")), P("P"), form_(P, dom::decimalSeparator(), language),
-      link_(form_, P) {
+Page::Page(const texts::Language& language, PaletteChoice palette)
+    : window_(dom::Element::byId("Form1")), P("P", paletteFor(palette).background),
+      form_(P, dom::decimalSeparator(), language, paletteFor(palette)),
+      link_(form_, P, palette) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
     design();
     bindTimer();
-    P.setRatioChangeHandler([this] {
-        if (loaded_)
-            form_.zeichnen();
-    });
+    fit();
+    dom::onViewportChange([this] { fit(); });
+}
+
+void Page::fit() {
+    const dom::Viewport v = dom::viewport();
+    const WindowFit f = fitWindow(v.width, v.height, v.devicePixelRatio);
+    // All in the transform: a left or top would be rounded to the layout's 1/64 pixel, and the
+    // canvas would miss whole device pixels by that much.
+    window_.style("transform", "translate(" + layout::px(f.left) + ", " + layout::px(f.top) +
+                                   ") scale(" + layout::number(f.scale) + ")");
+    // A new backing store is blank: the figure must be there again at once.
+    if (P.resize(f.devicePixelsPerPixel(), f.canvasWidth, f.canvasHeight) && loaded_)
+        form_.zeichnen();
 }
 
 void Page::design() {
@@ -38,10 +51,11 @@ void Page::design() {
     window_.set("aria-label", words.title);
     window_.style("width", layout::px(twips::toPixels(w.width)));
     window_.style("height", layout::px(twips::toPixels(w.height)));
-    window_.style("background", layout::cssColour(w.background));
-    window_.style("color", layout::cssColour(w.foreground));
+    const Palette& colours = form_.colours();
+    window_.style("background", layout::cssColour(colours.background));
+    window_.style("color", layout::cssColour(colours.text));
+    window_.style("--greyed", layout::cssColour(colours.greyedText));
     window_.style("font", layout::cssFont(w.font));
-    window_.style("--greyed", layout::cssColour(w.greyed));
 
     // Elements in the design's order, which is the tab order.
     const dom::Element canvas = dom::Element::byId("P");

@@ -17,7 +17,7 @@
 // and bound to the form's models, the animation timer, and what assistive tools are told.
 class Page {
 public:
-    explicit Page(const texts::Language& language);
+    Page(const texts::Language& language, PaletteChoice palette);
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
@@ -26,6 +26,8 @@ public:
 
 private:
     void design();
+    // Scales and centres the window in the viewport and sizes the canvas to match.
+    void fit();
     void bindTimer();
 
     dom::Element window_;

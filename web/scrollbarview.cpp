@@ -72,6 +72,8 @@ ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_
             release();
             return dom::kNothing;
         });
+    // A long touch would open the browser's menu and cancel the held press.
+    bar_.listen("contextmenu", [](const dom::Event&) { return dom::kPreventDefault; });
     bar_.listen("keydown", [this](const dom::Event& e) {
         bool known = false;
         const ScrollBar::Key key = keyNamed(e.key, known);

@@ -35,7 +35,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_save() {
         theLink->saveRequested();
 }
 
-SetupLink::SetupLink(Form1& form, Surface& measure) : form_(form), measure_(measure) {
+SetupLink::SetupLink(Form1& form, Surface& measure, PaletteChoice palette)
+    : form_(form), measure_(measure), palette_(palette) {
     theLink = this;
 }
 
@@ -70,18 +71,22 @@ LanguageChoice SetupLink::openingLanguage() {
     return parseSetup(fragment()).state.language;
 }
 
+PaletteChoice SetupLink::openingPalette() {
+    return parseSetup(fragment()).state.palette;
+}
+
 void SetupLink::applyFragment() {
     const std::string text = fragment();
     if (text.empty())
         return;
     const ParsedSetup parsed = parseSetup(text);
-    // The window's words are fixed once it is made: a link edited to another language opens
-    // the page afresh in it.
-    if (&texts::language(parsed.state.language) != &form_.texts()) {
+    // The window's words and colours are fixed once it is made: a link edited to another
+    // language or palette opens the page afresh in it.
+    if (&texts::language(parsed.state.language) != &form_.texts() ||
+        parsed.state.palette != palette_) {
         kl_reload();
         return;
     }
-    palette_ = parsed.state.palette;
     language_ = parsed.state.language;
     applying_ = true;
     applySetup(form_, parsed.state);

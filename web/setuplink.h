@@ -10,8 +10,9 @@
 // keeps "save image" for the PNG.
 class SetupLink {
 public:
-    // `measure` measures texts for the SVG in the canvas's fonts.
-    SetupLink(Form1& form, Surface& measure);
+    // `measure` measures texts for the SVG in the canvas's fonts; `palette` is the one the page
+    // was made in.
+    SetupLink(Form1& form, Surface& measure, PaletteChoice palette);
     SetupLink(const SetupLink&) = delete;
     SetupLink& operator=(const SetupLink&) = delete;
     ~SetupLink();
@@ -19,6 +20,8 @@ public:
     // The language the page was opened in: the window's texts are chosen before the window is
     // made, and the link is read for the rest once it is there.
     static LanguageChoice openingLanguage();
+    // The palette the page was opened in, chosen as the language is.
+    static PaletteChoice openingPalette();
 
     // Applies the fragment the page was opened with, if any, and starts following the user.
     void start();

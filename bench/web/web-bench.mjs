@@ -4,7 +4,8 @@
 //
 // Usage: node web-bench.mjs <page.html> [--quick]
 //   --quick  a few short runs, to check that the benchmark works (as CTest does)
-import { statSync } from 'node:fs';
+import { existsSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from '../../tests/web/chromium.mjs';
 
@@ -56,9 +57,8 @@ const browser = await launchChromium();
 // Pages' contexts not closed yet.
 const contexts = new Set();
 
-async function openPage() {
-    const context = await browser.newContext({ viewport: { width: 775, height: 614 },
-                                               locale: 'de-DE' });
+async function openPage({ width = 775, height = 614 } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, locale: 'de-DE' });
     contexts.add(context);
     const page = await context.newPage();
     const requests = [];
@@ -74,32 +74,66 @@ const row = (what, result, target, ok) => rows.push({ what, result, target, ok }
 
 // A failed measurement still closes its page and the browser.
 try {
-    // Size: the page is one file and requests nothing else.
+    // Size: the page is one file and requests nothing else from file://; served, it brings its
+    // manifest, icons and service worker.
     {
         const { context, requests } = await openPage();
-        const bytes = statSync(pagePath).size;
-        row('page and everything it loads', `${(bytes / 1024).toFixed(1)} KB in ${requests.length} request(s)`,
-            '≤ 400 KB', bytes <= 400 * 1024);
+        const appFiles = ['manifest.webmanifest', 'service-worker.js', 'icon-192.png', 'icon-512.png']
+            .map((f) => join(dirname(pagePath), f)).filter((f) => existsSync(f));
+        const bytes = [pagePath, ...appFiles].reduce((sum, f) => sum + statSync(f).size, 0);
+        row('page and everything it loads',
+            `${(statSync(pagePath).size / 1024).toFixed(1)} KB in ${requests.length} request(s)`, '', null);
+        row(`page with manifest, worker and icons (${1 + appFiles.length} files)`,
+            `${(bytes / 1024).toFixed(1)} KB`, '≤ 400 KB', bytes <= 400 * 1024);
         await context.close();
         contexts.delete(context);
     }
 
-    // First frame, each time in a fresh context.
-    {
+    // First frame, each time in a fresh context, at the design's size and on a projector.
+    for (const [width, height] of [[775, 614], [1920, 1080]]) {
         const redrawn = [], painted = [];
         for (let i = 0; i < loads; ++i) {
-            const { context, page } = await openPage();
+            const { context, page } = await openPage({ width, height });
             const b = await page.evaluate(() => window.bench);
             redrawn.push(b.firstRedraw);
             painted.push(b.firstPaint);
             await context.close();
             contexts.delete(context);
         }
-        row(`first redraw done, median of ${loads} (range)`,
+        const at = `at ${width} x ${height}`;
+        row(`first redraw done ${at}, median of ${loads} (range)`,
             `${ms(median(redrawn))} (${ms(Math.min(...redrawn))} … ${ms(Math.max(...redrawn))})`, '', null);
-        row(`first frame painted, median of ${loads} (range)`,
+        row(`first frame painted ${at}, median of ${loads} (range)`,
             `${ms(median(painted))} (${ms(Math.min(...painted))} … ${ms(Math.max(...painted))})`,
             '≤ 300 ms', median(painted) <= 300);
+    }
+
+    // CPU of the running animation, all of Chromium's processes, at the design's size and on a
+    // projector, in turns so that both meet the same load from elsewhere.
+    {
+        const cdp = await browser.newBrowserCDPSession();
+        const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
+            .reduce((sum, p) => sum + p.cpuTime, 0);
+        const share = { small: [], large: [] };
+        for (let round = 0; round < (quick ? 1 : 3); ++round) {
+            for (const [key, width, height] of [['small', 775, 614], ['large', 1920, 1080]]) {
+                const { context, page } = await openPage({ width, height });
+                await page.click('#Check1');
+                await page.waitForTimeout(500);
+                const c0 = await cpu(), t0 = performance.now();
+                await page.waitForTimeout(animateMs / 2);
+                share[key].push((await cpu() - c0) / ((performance.now() - t0) / 1000));
+                await context.close();
+                contexts.delete(context);
+            }
+        }
+        const small = median(share.small), large = median(share.large);
+        const pct = (x) => `${(100 * x).toFixed(1)} %`;
+        row(`CPU while animating at 775 x 614, median of ${share.small.length}`, pct(small), '', null);
+        row(`CPU while animating at 1920 x 1080, median of ${share.large.length}`,
+            `${pct(large)} (${(large / small).toFixed(2)} × 775 x 614)`, '≤ 1.5 × 775 x 614',
+            large <= 1.5 * small);
+        await cdp.detach();
     }
 
     // The running animation: redraws a second, and the work of each tick. The animation's timer is
@@ -183,7 +217,8 @@ try {
 
 const width = Math.max(...rows.map((r) => r.what.length));
 const resultWidth = Math.max(...rows.map((r) => r.result.length));
+const targetWidth = Math.max(...rows.map((r) => r.target.length)) + 1;
 for (const r of rows) {
     const verdict = r.ok === null ? '' : r.ok ? 'met' : 'MISSED';
-    console.log(`${r.what.padEnd(width)}  ${r.result.padEnd(resultWidth)}  ${r.target.padEnd(16)}${verdict}`);
+    console.log(`${r.what.padEnd(width)}  ${r.result.padEnd(resultWidth)}  ${r.target.padEnd(targetWidth)}${verdict}`);
 }

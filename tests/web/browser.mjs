@@ -34,13 +34,15 @@ export function useBrowser() {
 
 // Opens the page in a fresh context and waits for the start figure. With `clock` the page's
 // timers run only when the test advances them; `hash` is the address's fragment ("#…"), `touch`
-// gives the browser a touch screen, `init` runs in the page before its own script. Records what
-// the page says on the console (`messages`), its uncaught errors and every request it makes;
+// opens it as a phone or tablet does (a touch screen, the page's viewport tag obeyed), `url` is
+// another address than the page's file, `init` runs in the page before its own script. Records
+// what the page says on the console (`messages`), its uncaught errors and every request it makes;
 // `close` fails the test if there were problems.
 export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-DE',
-                             clock = false, hash = '', touch = false, init } = {}) {
+                             clock = false, hash = '', touch = false, url = pageUrl, init } = {}) {
     const context = await browser.newContext({
         viewport: { width, height }, deviceScaleFactor: ratio, locale, hasTouch: touch,
+        isMobile: touch,
     });
     const page = await context.newPage();
     const problems = [];
@@ -57,7 +59,7 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
         await page.clock.install();
     if (init)
         await page.addInitScript(init);
-    await page.goto(pageUrl + hash);
+    await page.goto(url + hash);
     await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
                                null, { timeout: 10000 });
     // From here the page's time stands still but for what the test lets pass.

@@ -2,11 +2,13 @@
 // benchmark; CHROMIUM may name another browser binary. Registers nothing on import.
 import { chromium } from 'playwright-core';
 
+export const launchOptions = {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    timeout: 60000,
+};
+
 export function launchChromium() {
-    return chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-        timeout: 60000,
-    });
+    return chromium.launch(launchOptions);
 }

@@ -7,7 +7,8 @@ const browser = readonly(['window', 'document', 'console', 'navigator', 'matchMe
                           'setTimeout', 'setInterval', 'clearTimeout', 'clearInterval',
                           'performance', 'requestAnimationFrame', 'MutationObserver',
                           'OffscreenCanvas', 'WebAssembly', 'getComputedStyle', 'location',
-                          'history', 'Blob', 'URL', 'DOMParser']);
+                          'history', 'Blob', 'URL', 'DOMParser', 'devicePixelRatio',
+                          'visualViewport', 'getSelection', 'createImageBitmap', 'fetch']);
 const node = readonly(['process', 'require', 'console', 'URL', 'setTimeout']);
 
 export default [
@@ -29,15 +30,23 @@ export default [
             globals: {
                 ...browser,
                 ...readonly(['mergeInto', 'LibraryManager', 'UTF8ToString', 'stringToUTF8',
-                             '_kepler_dom_event', '_kepler_canvas_ratio', '_kepler_link_edited',
+                             '_kepler_dom_event', '_kepler_link_edited', 'HEAPF64',
                              '_kepler_link_save', 'keplerColour']),
                 Module: 'writable',
             },
         },
     },
     {
-        files: ['web/inline-page.js'],
+        files: ['web/inline-page.js', 'web/write-worker.js'],
         languageOptions: { sourceType: 'commonjs', globals: node },
+    },
+    {
+        // The page's service worker; the build writes its file list in.
+        files: ['web/service-worker.js'],
+        languageOptions: {
+            sourceType: 'script',
+            globals: readonly(['self', 'caches', 'fetch', 'URL', 'Promise']),
+        },
     },
     {
         // Test and benchmark code also holds functions that run inside the page.

@@ -37,10 +37,14 @@ describe('page', () => {
         await close();
     });
 
-    test('stands centred in a larger viewport', async () => {
+    test('stands centred in a larger viewport, grown to fill its width', async () => {
         const { page, close } = await open({ width: 1001, height: 800 });
         const r = await page.locator('#Form1').boundingBox();
-        assert.deepEqual(r, { x: 113, y: 93, width: 775, height: 614 });
+        const scale = 1001 / 775;
+        assert.ok(Math.abs(r.width - 1001) < 0.01 && Math.abs(r.height - 614 * scale) < 0.01,
+                  JSON.stringify(r));
+        assert.ok(r.x >= 0 && r.x < 1 && Math.abs(r.y - (800 - 614 * scale) / 2) < 1,
+                  JSON.stringify(r));
         await close();
     });
 

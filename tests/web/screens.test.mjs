@@ -1,0 +1,329 @@
+// The page on every classroom screen: fitted to the viewport at any size and pixel ratio,
+// worked by touch as by the mouse.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { checked, colours, devicePixel, frames, hex, open, pixels, readout, value,
+         useBrowser, visibleElements } from './browser.mjs';
+
+useBrowser();
+
+const allShown = ['planet', 'planet1', 'planet2', 'circle', 'ellipse', 'M arc', 'E arc', 'ny arc'];
+const viewports = [
+    { name: 'the design\'s 775 x 614', width: 775, height: 614, ratio: 1 },
+    { name: 'twice the design, 1550 x 1228', width: 1550, height: 1228, ratio: 1 },
+    { name: 'a 1920 x 1080 projector', width: 1920, height: 1080, ratio: 1 },
+    { name: 'a 768 x 1024 tablet', width: 768, height: 1024, ratio: 2, touch: true },
+    { name: 'a 390 x 844 phone', width: 390, height: 844, ratio: 3, touch: true },
+];
+const scaleFor = ({ width, height }) => Math.min(width / 775, height / 614);
+
+// Where the window and its canvas stand, as the browser lays them out.
+function geometry(page) {
+    return page.evaluate(() => {
+        const r = document.getElementById('Form1').getBoundingClientRect();
+        const c = document.getElementById('P');
+        const q = c.getBoundingClientRect();
+        const d = document.documentElement;
+        return { form: [r.x, r.y, r.width, r.height], canvas: [q.x, q.y, q.width, q.height],
+                 backing: [c.width, c.height], scroll: [d.scrollWidth, d.scrollHeight],
+                 ratio: devicePixelRatio };
+    });
+}
+
+const near = (a, b, within) => Math.abs(a - b) <= within;
+
+async function centre(page, selector) {
+    const r = await page.locator(selector).boundingBox();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+}
+
+// Touches through Chromium's input layer, as a touch screen delivers them.
+async function touch(context, page) {
+    const cdp = await context.newCDPSession(page);
+    const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    return {
+        start: (x, y) => send('touchStart', [{ x, y }]),
+        move: (x, y) => send('touchMove', [{ x, y }]),
+        end: () => send('touchEnd', []),
+        cdp,
+    };
+}
+
+describe('fit', () => {
+    for (const v of viewports) {
+        test(`fills ${v.name} at ratio ${v.ratio}, centred, crisp, the figure in place`, async () => {
+            const { page, close } = await open(v);
+            const g = await geometry(page);
+            const s = scaleFor(v), k = s * v.ratio;
+            const [x, y, w, h] = g.form;
+            assert.ok(near(w, 775 * s, 0.01) && near(h, 614 * s, 0.01), `size ${g.form}`);
+            // Centred, moved by less than a device pixel to put the canvas on whole ones.
+            assert.ok(x >= (v.width - w) / 2 - 0.01 && x < (v.width - w) / 2 + 1 / v.ratio, `x ${x}`);
+            assert.ok(y >= (v.height - h) / 2 - 0.01 && y < (v.height - h) / 2 + 1 / v.ratio, `y ${y}`);
+            assert.deepEqual(g.scroll, [v.width, v.height], 'no scroll bars');
+            // One device pixel per backing pixel, from a whole device pixel on.
+            assert.deepEqual(g.backing, [Math.round(579 * k), Math.round(494 * k)]);
+            const [cx, cy, cw, ch] = g.canvas;
+            assert.ok(near(cx * v.ratio, Math.round(cx * v.ratio), 0.01), `canvas x ${cx}`);
+            assert.ok(near(cy * v.ratio, Math.round(cy * v.ratio), 0.01), `canvas y ${cy}`);
+            assert.ok(near(cw * v.ratio, g.backing[0], 0.05), `canvas width ${cw}`);
+            assert.ok(near(ch * v.ratio, g.backing[1], 0.05), `canvas height ${ch}`);
+            if (s === 1)
+                assert.deepEqual([g.form, g.canvas], [[0, 0, 775, 614], [3, 2, 579, 494]]);
+            // The start figure's known points, scaled.
+            const discs = [
+                ['sun', [11.2272, 6.6410], colours.sun],
+                ['planet', [9.8957, 2.2128], colours.planet],
+                ['virtual planet 1', [12.4765, 3.1279], colours.planet1],
+                ['virtual planet 2', [9.8957, 1.1057], colours.planet2],
+                ['corner', [0.3, 0.3], colours.background],
+            ];
+            const seen = await pixels(page, discs.map(([, cm]) => devicePixel(cm, k)));
+            discs.forEach(([name, , colour], i) => assert.ok(
+                seen[i].every((c, j) => near(c, colour[j], 8)), `${name}: ${seen[i]}`));
+            assert.deepEqual(await visibleElements(page, k), allShown);
+            await close();
+        });
+    }
+
+    test('fits again and redraws at once when the window is resized or the tablet turned',
+         async () => {
+        const { page, close } = await open({ width: 768, height: 1024, ratio: 2, touch: true });
+        for (const [width, height] of [[1024, 768], [1550, 1228], [390, 300]]) {
+            const before = await frames(page);
+            await page.setViewportSize({ width, height });
+            await page.waitForFunction((n) => Number(document.getElementById('P').dataset.frames) > n,
+                                       before, { timeout: 10000 });
+            const k = scaleFor({ width, height }) * 2;
+            const g = await geometry(page);
+            assert.deepEqual(g.backing, [Math.round(579 * k), Math.round(494 * k)]);
+            assert.ok(near(g.form[2], 775 * scaleFor({ width, height }), 0.01), `${g.form}`);
+            const [sun] = await pixels(page, [devicePixel([11.2272, 6.6410], k)]);
+            assert.ok(sun.every((c, j) => near(c, colours.sun[j], 8)), `sun ${sun}`);
+        }
+        // Under half the design's size it still fits whole.
+        const g = await geometry(page);
+        assert.ok(g.form[3] <= 300 && g.form[2] < 775 / 2, `${g.form}`);
+        assert.deepEqual(g.scroll, [390, 300]);
+        await close();
+    });
+
+    test('takes mouse clicks and drags where the controls are drawn, at 1920 x 1080', async () => {
+        const { page, close } = await open({ width: 1920, height: 1080, clock: true });
+        const box = await centre(page, '#cPrj-box span');
+        await page.mouse.click(box.x, box.y);
+        assert.equal(await checked(page, 'cPrj'), true);
+        const trough = await page.locator('#HScroll2 .trough').boundingBox();
+        const thumb = await page.locator('#HScroll2 .thumb').boundingBox();
+        const travel = trough.width - thumb.width;
+        await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2);
+        await page.mouse.down();
+        await page.mouse.move(thumb.x + thumb.width / 2 + 300, thumb.y + thumb.height / 2);
+        await page.mouse.up();
+        const expected = Math.round((thumb.x - trough.x + 300) * 10000 / travel);
+        assert.ok(near(await value(page, 'HScroll2'), expected, 1),
+                  `${await value(page, 'HScroll2')} for ${expected}`);
+        await close();
+    });
+});
+
+describe('touch', () => {
+    for (const v of viewports.filter((x) => x.touch)) {
+        test(`taps a box and an arrow on ${v.name}, at once and without zooming`, async () => {
+            const { page, close } = await open(v);
+            await page.evaluate(() => {
+                window.seen = [];
+                for (const type of ['touchend', 'click'])
+                    document.addEventListener(type, (e) => window.seen.push([type, e.timeStamp]), true);
+            });
+            const box = await centre(page, '#cP');
+            await page.touchscreen.tap(box.x, box.y);
+            assert.equal(await checked(page, 'cP'), false);
+            assert.equal(await checked(page, 'cWny'), false, 'the interlock runs as for a click');
+            // The click follows the touch's end at once, not after a wait for a second tap.
+            const seen = await page.evaluate(() => window.seen);
+            const end = seen.find(([t]) => t === 'touchend')[1];
+            const click = seen.find(([t]) => t === 'click')[1];
+            assert.ok(click - end < 100, `click ${click - end} ms after the touch`);
+            // A quick second tap toggles it back rather than zooming.
+            await page.touchscreen.tap(box.x, box.y);
+            assert.equal(await checked(page, 'cP'), true);
+            assert.equal(await page.evaluate(() => visualViewport.scale), 1);
+
+            const arrow = await centre(page, '#HScroll2 .arrow.right');
+            await page.touchscreen.tap(arrow.x, arrow.y);
+            assert.equal(await value(page, 'HScroll2'), 1001);
+            assert.equal((await readout(page))[0], 'M = 36,0°');
+            // Nothing of the controls gets selected as text.
+            assert.equal(await page.evaluate(() => String(getSelection())), '');
+            await close();
+        });
+
+        test(`drags a thumb by touch on ${v.name}`, async () => {
+            const { page, context, close } = await open(v);
+            const t = await touch(context, page);
+            const trough = await page.locator('#HScroll2 .trough').boundingBox();
+            const thumb = await page.locator('#HScroll2 .thumb').boundingBox();
+            const travel = trough.width - thumb.width;
+            const x = thumb.x + thumb.width / 2, y = thumb.y + thumb.height / 2;
+            await t.start(x, y);
+            const redraws = await frames(page);
+            // The browser delivers a touch's moves with the next frame.
+            const settled = (expected) => page.waitForFunction(
+                (n) => Math.abs(Number(document.getElementById('HScroll2').ariaValueNow) - n) <= 1,
+                expected, { polling: 10, timeout: 5000 });
+            for (const dx of [20, 60, 100]) {
+                await t.move(x + dx, y);
+                await settled(Math.round((thumb.x - trough.x + dx) * 10000 / travel));
+            }
+            assert.equal(await frames(page), redraws + 3, 'one redraw per new position');
+            await t.end();
+            await page.waitForFunction((n) => Number(document.getElementById('P').dataset.frames) > n,
+                                       redraws + 3, { polling: 10, timeout: 5000 });
+            assert.equal(await frames(page), redraws + 4, 'Change on release');
+            const expected = Math.round((thumb.x - trough.x + 100) * 10000 / travel);
+            assert.ok(near(Number((await readout(page))[0].match(/[\d,]+/)[0].replace(',', '.')),
+                           expected * 0.036, 0.1), 'the readout follows');
+            await close();
+        });
+
+        test(`holds an arrow and a trough by touch on ${v.name}`, async () => {
+            const { page, context, close } = await open({ ...v, clock: true });
+            const t = await touch(context, page);
+            const dragged = 1000;
+            // Held: one step at once, then repeats after half a second until released.
+            const arrow = await centre(page, '#HScroll2 .arrow.left');
+            await t.start(arrow.x, arrow.y);
+            assert.equal(await value(page, 'HScroll2'), dragged - 1);
+            await page.clock.runFor(500);
+            assert.equal(await value(page, 'HScroll2'), dragged - 2);
+            await page.clock.runFor(100);
+            assert.equal(await value(page, 'HScroll2'), dragged - 4);
+            await t.end();
+            await page.clock.runFor(1000);
+            assert.equal(await value(page, 'HScroll2'), dragged - 4);
+
+            const bar = await page.locator('#HScroll1').boundingBox();
+            await t.start(bar.x + bar.width - bar.height * 1.5, bar.y + bar.height / 2);
+            assert.equal(await value(page, 'HScroll1'), 6100);
+            await page.clock.runFor(550);
+            assert.equal(await value(page, 'HScroll1'), 6300);
+            await t.end();
+            await page.clock.runFor(1000);
+            assert.equal(await value(page, 'HScroll1'), 6300);
+            await close();
+        });
+    }
+
+    test('leaves pinch-zoom to the user', async () => {
+        const { page, context, close } = await open({ width: 390, height: 844, ratio: 3,
+                                                       touch: true });
+        const viewportTag = await page.evaluate(
+            () => document.querySelector('meta[name=viewport]').content);
+        assert.doesNotMatch(viewportTag, /user-scalable\s*=\s*(no|0)|maximum-scale/);
+        const cdp = await context.newCDPSession(page);
+        // Over the window; headless Chromium synthesises pinches only in its default source.
+        await cdp.send('Input.synthesizePinchGesture',
+                       { x: 195, y: 422, scaleFactor: 2, gestureSourceType: 'default' });
+        assert.ok(await page.evaluate(() => visualViewport.scale) > 1.5);
+        await close();
+    });
+});
+
+describe('projector palette', () => {
+    const projector = {
+        background: hex(0xffffff), text: hex(0x000000), greyed: hex(0x6e6e6e),
+        planet1: hex(0x646464), planet2: hex(0x005fbe), planet: hex(0x6e0032), sun: hex(0xb95000),
+        ny: hex(0x962800), ellipse: hex(0x32281e), circle: hex(0x646464),
+    };
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((c) => {
+            const v = c / 255;
+            return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (a, b) => {
+        const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+        return (hi + 0.05) / (lo + 0.05);
+    };
+    const rgbOf = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
+
+    test('shows the figure and the window light, with every colour at 4.5:1 or more, at 1920 x 1080',
+         async () => {
+        const { page, close } = await open({ width: 1920, height: 1080,
+                                             hash: '#palette=projector' });
+        const k = 1080 / 614;
+        const window = await page.evaluate(() => {
+            const style = (id) => getComputedStyle(document.getElementById(id));
+            return { background: style('Form1').backgroundColor, text: style('Label7').color,
+                     box: style('cP-box').color };
+        });
+        assert.deepEqual(rgbOf(window.background), projector.background);
+        assert.deepEqual(rgbOf(window.text), projector.text);
+        assert.deepEqual(rgbOf(window.box), projector.text);
+        // The discs at their centres and the lines and arcs where they stand alone, as drawn.
+        const discs = [
+            ['sun', [11.2272, 6.6410], projector.sun],
+            ['planet', [9.8957, 2.2128], projector.planet],
+            ['virtual planet 1', [12.4765, 3.1279], projector.planet1],
+            ['virtual planet 2', [9.8957, 1.1057], projector.planet2],
+            ['corner', [0.3, 0.3], projector.background],
+        ];
+        const seen = await pixels(page, discs.map(([, cm]) => devicePixel(cm, k)));
+        discs.forEach(([name, , colour], i) => assert.ok(
+            seen[i].every((c, j) => near(c, colour[j], 8)), `${name}: ${seen[i]}`));
+        for (const [name, colour] of Object.entries(projector)) {
+            if (name !== 'background')
+                assert.ok(contrast(colour, projector.background) >= 4.5, name);
+        }
+        assert.ok(contrast(rgbOf(window.text), rgbOf(window.background)) >= 4.5);
+        // A greyed box's text keeps the contrast too.
+        await page.click('#cKB');
+        const greyed = await page.evaluate(() => getComputedStyle(document.getElementById('cP1-box')).color);
+        assert.deepEqual(rgbOf(greyed), projector.greyed);
+        assert.ok(contrast(rgbOf(greyed), projector.background) >= 4.5);
+        await close();
+    });
+
+    // What a link can hold: the palette's name exactly, or anything else for the standard one.
+    const fragments = [
+        { hash: '#palette=projector', background: projector.background },
+        { hash: '#e=0.6&palette=projector&M=36', background: projector.background },
+        { hash: '#palette=%70rojector', background: projector.background },
+        { hash: '#palette=standard', background: colours.background },
+        { hash: '#palette=Projector', background: colours.background },
+        { hash: '#palette=', background: colours.background },
+        { hash: '#palette=projector&palette=beamer', background: colours.background },
+        { hash: '#palette', background: colours.background },
+        { hash: `#palette=${'x'.repeat(5000)}`, background: colours.background },
+        { hash: '#%ff%fe=%00', background: colours.background },
+    ];
+    for (const { hash, background } of fragments) {
+        test(`opened with ${hash.slice(0, 40)} starts in the right palette`, async () => {
+            const { page, close } = await open({ hash });
+            const [corner] = await pixels(page, [devicePixel([0.3, 0.3])]);
+            assert.deepEqual(corner, background);
+            const css = await page.evaluate(
+                () => getComputedStyle(document.getElementById('Form1')).backgroundColor);
+            assert.deepEqual(rgbOf(css), background);
+            // Opened once: the palette it names is the one it started in.
+            await page.evaluate(() => { window.stillHere = true; });
+            await page.waitForTimeout(300);
+            assert.equal(await page.evaluate(() => window.stillHere), true);
+            await close();
+        });
+    }
+
+    test('starts afresh in the other palette when the address is edited to name it', async () => {
+        const { page, close } = await open({ hash: '#projection=1' });
+        await page.evaluate(() => { location.hash = '#palette=projector&projection=1'; });
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('Form1'))
+            .backgroundColor === 'rgb(255, 255, 255)', null, { timeout: 10000 });
+        await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3);
+        assert.equal(await checked(page, 'cPrj'), true, 'with the rest of the set-up');
+        const [corner] = await pixels(page, [devicePixel([0.3, 0.3])]);
+        assert.deepEqual(corner, projector.background);
+        await close();
+    });
+});
