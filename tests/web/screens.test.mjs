@@ -49,6 +49,21 @@ async function touch(context, page) {
     };
 }
 
+// The start figure's discs at their centres and its empty corner, scaled by `k` device pixels
+// per design pixel, against the colours of a palette.
+async function assertStartDiscs(page, k, palette) {
+    const discs = [
+        ['sun', [11.2272, 6.6410], palette.sun],
+        ['planet', [9.8957, 2.2128], palette.planet],
+        ['virtual planet 1', [12.4765, 3.1279], palette.planet1],
+        ['virtual planet 2', [9.8957, 1.1057], palette.planet2],
+        ['corner', [0.3, 0.3], palette.background],
+    ];
+    const seen = await pixels(page, discs.map(([, cm]) => devicePixel(cm, k)));
+    discs.forEach(([name, , colour], i) => assert.ok(
+        seen[i].every((c, j) => near(c, colour[j], 8)), `${name}: ${seen[i]}`));
+}
+
 describe('fit', () => {
     for (const v of viewports) {
         test(`fills ${v.name} at ratio ${v.ratio}, centred, crisp, the figure in place`, async () => {
@@ -71,16 +86,7 @@ describe('fit', () => {
             if (s === 1)
                 assert.deepEqual([g.form, g.canvas], [[0, 0, 775, 614], [3, 2, 579, 494]]);
             // The start figure's known points, scaled.
-            const discs = [
-                ['sun', [11.2272, 6.6410], colours.sun],
-                ['planet', [9.8957, 2.2128], colours.planet],
-                ['virtual planet 1', [12.4765, 3.1279], colours.planet1],
-                ['virtual planet 2', [9.8957, 1.1057], colours.planet2],
-                ['corner', [0.3, 0.3], colours.background],
-            ];
-            const seen = await pixels(page, discs.map(([, cm]) => devicePixel(cm, k)));
-            discs.forEach(([name, , colour], i) => assert.ok(
-                seen[i].every((c, j) => near(c, colour[j], 8)), `${name}: ${seen[i]}`));
+            await assertStartDiscs(page, k, colours);
             assert.deepEqual(await visibleElements(page, k), allShown);
             await close();
         });
@@ -263,16 +269,7 @@ describe('projector palette', () => {
         assert.deepEqual(rgbOf(window.text), projector.text);
         assert.deepEqual(rgbOf(window.box), projector.text);
         // The discs at their centres and the lines and arcs where they stand alone, as drawn.
-        const discs = [
-            ['sun', [11.2272, 6.6410], projector.sun],
-            ['planet', [9.8957, 2.2128], projector.planet],
-            ['virtual planet 1', [12.4765, 3.1279], projector.planet1],
-            ['virtual planet 2', [9.8957, 1.1057], projector.planet2],
-            ['corner', [0.3, 0.3], projector.background],
-        ];
-        const seen = await pixels(page, discs.map(([, cm]) => devicePixel(cm, k)));
-        discs.forEach(([name, , colour], i) => assert.ok(
-            seen[i].every((c, j) => near(c, colour[j], 8)), `${name}: ${seen[i]}`));
+        await assertStartDiscs(page, k, projector);
         for (const [name, colour] of Object.entries(projector)) {
             if (name !== 'background')
                 assert.ok(contrast(colour, projector.background) >= 4.5, name);
