@@ -34,31 +34,31 @@ const texts::Language& language(const QString& code) {
 // baseline comes with either angle mark at the centre; a second grey line is the radial line of
 // M, which is drawn even at M = 0, where it lies on the baseline.
 QStringList drawnElements(const Primitives& drawn) {
-    using namespace palette;
+    const Palette& c = palette::kStandard;
     QSet<QString> names;
     int greyLines = 0;
     for (const Primitive& p : drawn) {
         const bool mark = p.kind == Primitive::Line || p.kind == Primitive::Arc;
         if (p.kind == Primitive::Line &&
-            (p.color == kProjectionLine || p.color == kProjectionSegment))
+            (p.color == c.projectionLine || p.color == c.projectionSegment))
             names << "Projektion";
-        else if (p.kind == Primitive::Circle && !p.filled && p.color == kCircle)
+        else if (p.kind == Primitive::Circle && !p.filled && p.color == c.circle)
             names << "Kreisbahn";
         else if (p.kind == Primitive::Ellipse)
             names << "Ellipse";
-        else if (p.kind == Primitive::Line && p.color == kPlanet1)
+        else if (p.kind == Primitive::Line && p.color == c.planet1)
             ++greyLines;
-        else if ((p.kind == Primitive::Arc || p.kind == Primitive::Print) && p.color == kPlanet1)
+        else if ((p.kind == Primitive::Arc || p.kind == Primitive::Print) && p.color == c.planet1)
             names << "Winkel M";
-        else if ((mark || p.kind == Primitive::Print) && p.color == kPlanet2)
+        else if ((mark || p.kind == Primitive::Print) && p.color == c.planet2)
             names << "Winkel E";
-        else if ((mark || p.kind == Primitive::Print) && p.color == kNyMark)
+        else if ((mark || p.kind == Primitive::Print) && p.color == c.nyMark)
             names << "Winkel ν";
-        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet1)
+        else if (p.kind == Primitive::Circle && p.filled && p.color == c.planet1)
             names << "virt. Planet 1";
-        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet2)
+        else if (p.kind == Primitive::Circle && p.filled && p.color == c.planet2)
             names << "virt. Planet 2";
-        else if (p.kind == Primitive::Circle && p.filled && p.color == kPlanet)
+        else if (p.kind == Primitive::Circle && p.filled && p.color == c.planet)
             names << "Planet";
     }
     if (greyLines >= 2)
