@@ -2,39 +2,14 @@
 # End to end: the real program started in a set-up on a virtual X display shows that set-up,
 # and the menu key on the focused picture opens the picture's menu.
 #   e2e-setup.sh path/to/kepler-animation
-# Needs xvfb (Xvfb, xvfb-run, xauth), xdotool and imagemagick. Every wait has a timeout.
 set -eu
 
 program=${1:?usage: e2e-setup.sh path/to/kepler-animation}
-title="Animation zur Keplerschen Gleichung"
+. "$(dirname "$0")/xsession.sh"
+on_virtual_display 1024x768
 
-if [ -z "${KEPLER_E2E_INNER:-}" ]; then
-    for tool in xvfb-run Xvfb xauth xdotool import convert; do
-        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-    done
-    [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
-    export KEPLER_E2E_INNER=1
-    exec timeout 150 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
-fi
-
-work=$(mktemp -d)
 # The start figure without the real planet and its angle, and one key the program ignores.
-"$program" 'planet=0&angleNu=0&colour=red' >"$work/program.log" 2>&1 &
-pid=$!
-cleanup() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "screenshots and the program's output are in $work" >&2
-    exit 1
-}
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
-[ -n "$window" ] || fail "the window did not appear within 30 s"
+start_program 'planet=0&angleNu=0&colour=red'
 
 . "$(dirname "$0")/../startfigure.sh"
 seen=""
