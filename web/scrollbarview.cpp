@@ -3,8 +3,6 @@
 #include "layout.h"
 #include "twips.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -49,16 +47,17 @@ ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_
     bar_.set("aria-valuemax", std::to_string(model_.Max()));
     bar_.set("aria-label", name);
 
-    const int height = twips::toPixels(d.height);
+    // The range and the large change stay as designed, so only the thumb's place changes.
+    const scrollbargeometry::Parts parts = scrollbargeometry::parts(geometry());
     trough_.set("class", "trough");
-    trough_.style("left", layout::px(height));
-    trough_.style("width", layout::px(troughWidth()));
+    trough_.style("left", layout::px(parts.trough.x));
+    trough_.style("width", layout::px(parts.trough.width));
     thumb_.set("class", "thumb");
-    thumb_.style("width", layout::px(thumbWidth()));
+    thumb_.style("width", layout::px(parts.thumbLength));
     for (const int direction : {-1, +1}) {
         dom::Element arrow = dom::Element::create("div", bar_);
         arrow.set("class", direction < 0 ? "arrow left" : "arrow right");
-        arrow.style("width", layout::px(height));
+        arrow.style("width", layout::px(parts.arrowBefore.width));
     }
     // The whole bar takes the pointer, so that a held part knows whether the pointer is still
     // over it wherever it goes.
@@ -96,26 +95,22 @@ void ScrollBarView::setQuiet(std::function<bool()> quiet) {
     quiet_ = std::move(quiet);
 }
 
-int ScrollBarView::troughWidth() const {
+scrollbargeometry::Bar ScrollBarView::geometry() const {
     const design::Control& d = model_.design();
-    return twips::toPixels(d.width) - 2 * twips::toPixels(d.height);
-}
-
-int ScrollBarView::thumbWidth() const {
-    // In proportion to the large change, as a page of a document is.
-    const int range = model_.Max() - model_.Min();
-    const int proportional = troughWidth() * model_.LargeChange() / (range + model_.LargeChange());
-    return std::min(troughWidth(), std::max(kMinThumb, proportional));
-}
-
-int ScrollBarView::thumbLeft() const {
-    const int range = model_.Max() - model_.Min();
-    const double share = range > 0 ? double(model_.Value() - model_.Min()) / range : 0;
-    return static_cast<int>(std::lround(share * (troughWidth() - thumbWidth())));
+    // Square arrows, as tall as the bar.
+    const int height = twips::toPixels(d.height);
+    return {.length = twips::toPixels(d.width),
+            .thickness = height,
+            .arrowSize = height,
+            .minThumb = kMinThumb,
+            .value = model_.Value(),
+            .min = model_.Min(),
+            .max = model_.Max(),
+            .largeChange = model_.LargeChange()};
 }
 
 void ScrollBarView::show() {
-    thumb_.style("left", layout::px(thumbLeft()));
+    thumb_.style("left", layout::px(scrollbargeometry::parts(geometry()).thumbStart));
     if (!quiet_ || !quiet_())
         showValue();
 }
@@ -126,36 +121,15 @@ void ScrollBarView::showValue() {
         bar_.set("aria-valuetext", valueText_());
 }
 
-int ScrollBarView::arrowWidth() const {
-    return twips::toPixels(model_.design().height);
-}
-
-ScrollBar::Part ScrollBarView::partAt(double x, double y) const {
-    using Part = ScrollBar::Part;
-    const design::Control& d = model_.design();
-    const int width = twips::toPixels(d.width);
-    if (x < 0 || y < 0 || x >= width || y >= twips::toPixels(d.height))
-        return Part::None;
-    if (x < arrowWidth())
-        return Part::LeftArrow;
-    if (x >= width - arrowWidth())
-        return Part::RightArrow;
-    const double inTrough = x - arrowWidth();
-    const int left = thumbLeft();
-    if (inTrough < left)
-        return Part::LeftTrough;
-    return inTrough < left + thumbWidth() ? Part::Thumb : Part::RightTrough;
-}
-
 int ScrollBarView::press(const dom::Event& e) {
     if (e.button != 0)
         return dom::kNothing;
     release();
     pointerX_ = e.x;
     pointerY_ = e.y;
-    const ScrollBar::Part part = partAt(e.x, e.y);
+    const ScrollBar::Part part = scrollbargeometry::partAt(geometry(), e.x, e.y);
     if (part == ScrollBar::Part::Thumb)
-        grabOffset_ = e.x - arrowWidth() - thumbLeft();
+        grabOffset_ = scrollbargeometry::grabOffset(geometry(), e.x, e.y);
     schedule(model_.press(part));
     return dom::kCapturePointer;
 }
@@ -163,15 +137,8 @@ int ScrollBarView::press(const dom::Event& e) {
 void ScrollBarView::move(const dom::Event& e) {
     pointerX_ = e.x;
     pointerY_ = e.y;
-    if (model_.held() != ScrollBar::Part::Thumb)
-        return;
-    const int travel = troughWidth() - thumbWidth();
-    if (travel <= 0)
-        return;
-    const double share = (e.x - arrowWidth() - grabOffset_) / travel;
-    const int range = model_.Max() - model_.Min();
-    const double position = std::clamp(share, 0.0, 1.0) * range + model_.Min();
-    model_.dragTo(static_cast<int>(std::lround(position)));
+    if (model_.held() == ScrollBar::Part::Thumb)
+        model_.dragTo(scrollbargeometry::valueAt(geometry(), e.x, e.y, grabOffset_));
 }
 
 void ScrollBarView::release() {
@@ -187,5 +154,5 @@ void ScrollBarView::schedule(int milliseconds) {
 
 void ScrollBarView::repeat() {
     repeatTimer_ = 0;
-    schedule(model_.repeat(partAt(pointerX_, pointerY_)));
+    schedule(model_.repeat(scrollbargeometry::partAt(geometry(), pointerX_, pointerY_)));
 }

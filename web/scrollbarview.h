@@ -2,6 +2,7 @@
 
 #include "dom.h"
 #include "scrollbar.h"
+#include "scrollbargeometry.h"
 
 #include <functional>
 #include <string>
@@ -31,12 +32,8 @@ public:
 
 private:
     void show();
-    int troughWidth() const;
-    int thumbWidth() const;
-    int thumbLeft() const;
-    int arrowWidth() const;
-    // The part under a point in the bar's own pixels.
-    ScrollBar::Part partAt(double x, double y) const;
+    // Where the parts lie now, in the bar's own pixels.
+    scrollbargeometry::Bar geometry() const;
     int press(const dom::Event& event);
     void move(const dom::Event& event);
     void release();
