@@ -6,7 +6,6 @@
 #include "layout.h"
 #include "picturemenu.h"
 #include "setupapply.h"
-#include "twips.h"
 #include "viewnamed.h"
 
 #include <QCoreApplication>
@@ -51,12 +50,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::design() {
-    const design::Window& w = design::kWindow;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(qstr(form_.texts().title));
     setWindowIcon(kepler::applicationIcon());
-    setFixedSize(twips::toPixels(w.width), twips::toPixels(w.height));
+    const design::Size size = design::windowSize();
+    setFixedSize(size.width, size.height);
     setObjectName(QStringLiteral("Form1"));
 
     const Palette& chosen = form_.colours();
@@ -66,7 +65,7 @@ void MainWindow::design() {
     colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(chosen.greyedText));
     setPalette(colours);
     setAutoFillBackground(true);
-    setFont(fontFor(w.font));
+    setFont(fontFor(design::kWindow.font));
 
     // Widgets in the design's order, which also decides which lies on top where they touch.
     std::vector<QWidget*> focusChain;

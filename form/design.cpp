@@ -1,6 +1,5 @@
 #include "design.h"
 
-#include "palette.h"
 #include "twips.h"
 
 #include <cmath>
@@ -13,12 +12,7 @@ constexpr Font kTextFont{"Verdana", 9};
 constexpr Font kOptionFont{"Verdana", 8.25};
 } // namespace
 
-constexpr Window kWindow{.width = 11625,
-                         .height = 9210,
-                         .background = palette::kStandard.background,
-                         .foreground = palette::kStandard.text,
-                         .greyed = palette::kStandard.greyedText,
-                         .font = kWindowFont};
+constexpr Window kWindow{.width = 11625, .height = 9210, .font = kWindowFont};
 
 constexpr std::array<Control, 25> kControls = {{
     {.name = "HScroll1", .kind = Kind::ScrollBar, .left = 2310, .top = 7875, .width = 8475,
@@ -108,6 +102,10 @@ bool takesFocusOnClick(const Control& c) {
 
 int pixelSize(const Font& font) {
     return static_cast<int>(std::lround(font.points * 96 / 72));
+}
+
+Size windowSize() {
+    return {twips::toPixels(kWindow.width), twips::toPixels(kWindow.height)};
 }
 
 Size pictureSize() {

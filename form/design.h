@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fonts.h"
-#include "surface.h"
 
 #include <array>
 #include <string_view>
@@ -39,11 +38,9 @@ struct Control {
     int interval = 0;      // timer, milliseconds
 };
 
+// Its colours are the chosen palette's.
 struct Window {
     int width, height; // client area, twips
-    Rgb background;
-    Rgb foreground;    // labels and check boxes
-    Rgb greyed;        // the text of a disabled check box
     Font font;
 };
 
@@ -69,6 +66,8 @@ int pixelSize(const Font& font);
 struct Size {
     int width, height;
 };
+// The window's client area in logical pixels: what both front ends lay the window out at.
+Size windowSize();
 // The picture box in logical pixels: the size every drawing surface is made at.
 Size pictureSize();
 

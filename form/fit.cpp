@@ -20,8 +20,9 @@ double aligned(double centred, double offset, double scale, double ratio) {
 } // namespace
 
 WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePixelRatio) {
-    const double width = twips::toPixels(design::kWindow.width);
-    const double height = twips::toPixels(design::kWindow.height);
+    const design::Size window = design::windowSize();
+    const double width = window.width;
+    const double height = window.height;
     if (!usable(viewportWidth) || !usable(viewportHeight)) {
         viewportWidth = width;
         viewportHeight = height;
@@ -29,15 +30,24 @@ WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePi
     const double ratio = usable(devicePixelRatio) ? devicePixelRatio : 1;
 
     WindowFit fit;
-    fit.pixelRatio = ratio;
     fit.scale = std::min(viewportWidth / width, viewportHeight / height);
     const design::Control& P = design::control("P");
     fit.left =
         aligned((viewportWidth - width * fit.scale) / 2, twips::toPixels(P.left), fit.scale, ratio);
     fit.top = aligned((viewportHeight - height * fit.scale) / 2, twips::toPixels(P.top), fit.scale,
                       ratio);
-    const double k = fit.devicePixelsPerPixel();
-    fit.canvasWidth = std::max(1, static_cast<int>(std::lround(twips::toPixels(P.width) * k)));
-    fit.canvasHeight = std::max(1, static_cast<int>(std::lround(twips::toPixels(P.height) * k)));
+    fit.canvas = fitCanvas(fit.scale * ratio);
+    return fit;
+}
+
+CanvasFit fitCanvas(double devicePixelsPerPixel) {
+    const double k = usable(devicePixelsPerPixel) ? devicePixelsPerPixel : 1;
+    const design::Size picture = design::pictureSize();
+    CanvasFit fit;
+    fit.devicePixelsPerPixel = k;
+    fit.width = std::max(1, static_cast<int>(std::lround(picture.width * k)));
+    fit.height = std::max(1, static_cast<int>(std::lround(picture.height * k)));
+    fit.cssWidth = fit.width / k;
+    fit.cssHeight = fit.height / k;
     return fit;
 }

@@ -1,11 +1,9 @@
 #include "canvassurface.h"
 
-#include "design.h"
 #include "fonts.h"
 #include "palette.h"
 #include "pixels.h"
 #include "surfacechecks.h"
-#include "twips.h"
 
 #include <emscripten/emscripten.h>
 
@@ -15,7 +13,7 @@
 extern "C" {
 int kc_open(const char* id);
 void kc_close(int h);
-void kc_size(int h, int width, int height, double scale);
+void kc_size(int h, int width, int height, double cssWidth, double cssHeight, double scale);
 void kc_clear(int h, int rgb);
 void kc_stroke(int h, int rgb);
 void kc_fill(int h, int rgb);
@@ -41,25 +39,22 @@ const std::string& fontFamily() {
 }
 } // namespace
 
-const int CanvasSurface::kWidth = design::pictureSize().width;
-const int CanvasSurface::kHeight = design::pictureSize().height;
-
 CanvasSurface::CanvasSurface(const std::string& canvasId, Rgb background)
     : handle_(kc_open(canvasId.c_str())), background_(background) {
-    resize(1, kWidth, kHeight);
+    resize(fitCanvas(1));
 }
 
 CanvasSurface::~CanvasSurface() {
     kc_close(handle_);
 }
 
-bool CanvasSurface::resize(double devicePixelsPerPixel, int width, int height) {
-    if (devicePixelsPerPixel == scale_ && width == width_ && height == height_)
+bool CanvasSurface::resize(const CanvasFit& fit) {
+    if (fit.devicePixelsPerPixel == scale_ && fit.width == width_ && fit.height == height_)
         return false;
-    scale_ = devicePixelsPerPixel;
-    width_ = width;
-    height_ = height;
-    kc_size(handle_, width_, height_, scale_);
+    scale_ = fit.devicePixelsPerPixel;
+    width_ = fit.width;
+    height_ = fit.height;
+    kc_size(handle_, width_, height_, fit.cssWidth, fit.cssHeight, scale_);
     kc_clear(handle_, static_cast<int>(background_));
     forgetContextState();
     return true;

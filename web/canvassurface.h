@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fit.h"
 #include "palette.h"
 #include "surfacestate.h"
 
@@ -22,10 +23,6 @@
 // with the same limits as every other surface.
 class CanvasSurface : public SurfaceState {
 public:
-    // The picture box's size in the design, in CSS pixels.
-    static const int kWidth;
-    static const int kHeight;
-
     // Binds to the <canvas> element with this id, at the design's size and one device pixel per
     // design pixel until resized.
     explicit CanvasSurface(const std::string& canvasId,
@@ -34,10 +31,10 @@ public:
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;
 
-    // Gives the canvas a backing store of `width` x `height` device pixels, shown at that size
-    // while the context draws at `devicePixelsPerPixel`. Returns whether anything changed: the
-    // canvas is then cleared and the figure must be drawn again.
-    bool resize(double devicePixelsPerPixel, int width, int height);
+    // Gives the canvas that backing store, shown at its size in pixels of the design, while the
+    // context draws at its device pixels per pixel. Returns whether anything changed: the canvas
+    // is then cleared and the figure must be drawn again.
+    bool resize(const CanvasFit& fit);
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2, Rgb color) override;

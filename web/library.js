@@ -145,10 +145,10 @@ mergeInto(LibraryManager.library, {
     kc_close: function (h) {
         Module.kc[h] = null;
     },
-    kc_size: function (h, width, height, scale) {
+    kc_size: function (h, width, height, cssWidth, cssHeight, scale) {
         var s = Module.kc[h];
-        s.canvas.style.width = width / scale + 'px';
-        s.canvas.style.height = height / scale + 'px';
+        s.canvas.style.width = cssWidth + 'px';
+        s.canvas.style.height = cssHeight + 'px';
         s.canvas.width = width;
         s.canvas.height = height;
         // A new backing store also resets the context's state.

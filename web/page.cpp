@@ -4,7 +4,6 @@
 #include "layout.h"
 #include "setupapply.h"
 #include "spokentext.h"
-#include "twips.h"
 #include "viewnamed.h"
 
 namespace {
@@ -39,23 +38,23 @@ void Page::fit() {
     window_.style("transform", "translate(" + layout::px(f.left) + ", " + layout::px(f.top) +
                                    ") scale(" + layout::number(f.scale) + ")");
     // A new backing store is blank: the figure must be there again at once.
-    if (P.resize(f.devicePixelsPerPixel(), f.canvasWidth, f.canvasHeight) && loaded_)
+    if (P.resize(f.canvas) && loaded_)
         form_.zeichnen();
 }
 
 void Page::design() {
-    const design::Window& w = design::kWindow;
     const texts::Language& words = form_.texts();
     dom::Element::byId("page").set("lang", words.code);
     dom::Element::byId("title").text(words.title);
     window_.set("aria-label", words.title);
-    window_.style("width", layout::px(twips::toPixels(w.width)));
-    window_.style("height", layout::px(twips::toPixels(w.height)));
+    const design::Size size = design::windowSize();
+    window_.style("width", layout::px(size.width));
+    window_.style("height", layout::px(size.height));
     const Palette& colours = form_.colours();
     window_.style("background", layout::cssColour(colours.background));
     window_.style("color", layout::cssColour(colours.text));
     window_.style("--greyed", layout::cssColour(colours.greyedText));
-    window_.style("font", layout::cssFont(w.font));
+    window_.style("font", layout::cssFont(design::kWindow.font));
 
     // Elements in the design's order, which is the tab order.
     const dom::Element canvas = dom::Element::byId("P");

@@ -24,6 +24,8 @@ private slots:
     void viewports();
     void badReports_data();
     void badReports();
+    void canvas_data();
+    void canvas();
 };
 
 void TestFit::viewports_data() {
@@ -51,7 +53,6 @@ void TestFit::viewports() {
 
     const WindowFit fit = fitWindow(width, height, ratio);
     QCOMPARE(fit.scale, scale);
-    QCOMPARE(fit.pixelRatio, ratio);
     // Centred, moved by less than a device pixel to put the picture box on whole device pixels.
     const double step = 1 / ratio;
     QVERIFY(fit.left >= (width - kWidth * scale) / 2 - 1e-9);
@@ -62,12 +63,14 @@ void TestFit::viewports() {
     QVERIFY(whole((fit.top + kCanvasTop * scale) * ratio));
     // One device pixel per backing pixel, within a device pixel of the design's size.
     const double k = scale * ratio;
-    QCOMPARE(fit.devicePixelsPerPixel(), k);
-    QVERIFY(std::abs(fit.canvasWidth - kCanvasWidth * k) <= 0.5);
-    QVERIFY(std::abs(fit.canvasHeight - kCanvasHeight * k) <= 0.5);
-    QVERIFY(whole(fit.canvasCssWidth() * k));
-    QVERIFY(std::abs(fit.canvasCssWidth() - kCanvasWidth) * k <= 0.5);
-    QVERIFY(std::abs(fit.canvasCssHeight() - kCanvasHeight) * k <= 0.5);
+    const CanvasFit& canvas = fit.canvas;
+    QCOMPARE(canvas.devicePixelsPerPixel, k);
+    QVERIFY(std::abs(canvas.width - kCanvasWidth * k) <= 0.5);
+    QVERIFY(std::abs(canvas.height - kCanvasHeight * k) <= 0.5);
+    QVERIFY(whole(canvas.cssWidth * k));
+    QVERIFY(whole(canvas.cssHeight * k));
+    QVERIFY(std::abs(canvas.cssWidth - kCanvasWidth) * k <= 0.5);
+    QVERIFY(std::abs(canvas.cssHeight - kCanvasHeight) * k <= 0.5);
 }
 
 // What a page not laid out yet or a broken report can give: the design's size at ratio 1.
@@ -97,10 +100,42 @@ void TestFit::badReports() {
 
     const WindowFit fit = fitWindow(width, height, ratio);
     QCOMPARE(fit.scale, scale);
-    QCOMPARE(fit.pixelRatio, usedRatio);
+    QCOMPARE(fit.canvas.devicePixelsPerPixel, scale * usedRatio);
     QVERIFY(std::isfinite(fit.left) && std::isfinite(fit.top));
-    QCOMPARE(fit.canvasWidth, static_cast<int>(std::lround(kCanvasWidth * scale * usedRatio)));
-    QCOMPARE(fit.canvasHeight, static_cast<int>(std::lround(kCanvasHeight * scale * usedRatio)));
+    QCOMPARE(fit.canvas.width, static_cast<int>(std::lround(kCanvasWidth * scale * usedRatio)));
+    QCOMPARE(fit.canvas.height, static_cast<int>(std::lround(kCanvasHeight * scale * usedRatio)));
+}
+
+// The picture box alone, as the page makes it before the first fit and at each new scale.
+void TestFit::canvas_data() {
+    QTest::addColumn<double>("k"); // device pixels per design pixel
+    QTest::addColumn<double>("usedK");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("one to one") << 1.0 << 1.0 << 579 << 494;
+    QTest::newRow("twice") << 2.0 << 2.0 << 1158 << 988;
+    QTest::newRow("fractional, rounded") << 1.25 << 1.25 << 724 << 618;
+    QTest::newRow("tiny, at least a pixel") << 0.001 << 0.001 << 1 << 1;
+    QTest::newRow("zero") << 0.0 << 1.0 << 579 << 494;
+    QTest::newRow("negative") << -2.0 << 1.0 << 579 << 494;
+    QTest::newRow("NaN") << kNaN << 1.0 << 579 << 494;
+    QTest::newRow("infinite") << kInf << 1.0 << 579 << 494;
+}
+
+void TestFit::canvas() {
+    QFETCH(double, k);
+    QFETCH(double, usedK);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const CanvasFit fit = fitCanvas(k);
+    QCOMPARE(fit.devicePixelsPerPixel, usedK);
+    QCOMPARE(fit.width, width);
+    QCOMPARE(fit.height, height);
+    // Shown at exactly its backing store's size in device pixels.
+    QCOMPARE(fit.cssWidth * usedK, double(width));
+    QCOMPARE(fit.cssHeight * usedK, double(height));
 }
 
 QTEST_APPLESS_MAIN(TestFit)
