@@ -69,6 +69,7 @@ void MainWindow::design() {
 
     // Widgets in the design's order, which also decides which lies on top where they touch.
     std::vector<QWidget*> focusChain;
+    QWidget* firstFocus = nullptr;
     for (const design::Control& c : design::kControls) {
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -95,11 +96,13 @@ void MainWindow::design() {
             widget->setAccessibleName(qstr(form_.texts().of(c.name).name));
         if (widget && design::takesFocus(c))
             focusChain.push_back(widget);
+        if (&c == &design::firstFocus())
+            firstFocus = widget;
     }
     // Labels take no focus; a disabled box drops out of the chain by itself.
     for (std::size_t i = 1; i < focusChain.size(); ++i)
         setTabOrder(focusChain[i - 1], focusChain[i]);
-    focusChain.front()->setFocus();
+    firstFocus->setFocus();
 
     // What a screen reader announces; the bars take their names from the labels beside them.
     label("Label2").setBuddy(&scrollBar("HScroll1"));

@@ -96,6 +96,14 @@ bool takesFocus(const Control& c) {
     return c.kind == Kind::ScrollBar || c.kind == Kind::CheckBox || c.kind == Kind::PictureBox;
 }
 
+const Control& firstFocus() {
+    for (const Control& c : kControls) {
+        if (takesFocus(c))
+            return c;
+    }
+    std::abort();
+}
+
 bool takesFocusOnClick(const Control& c) {
     return c.kind == Kind::ScrollBar || c.kind == Kind::CheckBox;
 }

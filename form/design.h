@@ -54,6 +54,8 @@ const Control& control(std::string_view name);
 
 // Which control takes focus: scroll bars, check boxes and the picture box.
 bool takesFocus(const Control& control);
+// The control that has the focus when the window opens: the first in tab order that takes it.
+const Control& firstFocus();
 // Which control a mouse click gives the focus: scroll bars and check boxes (a greyed one takes
 // nothing). The picture is reached by Tab only; a click on it, a label or the window's
 // background leaves the focus where it was.

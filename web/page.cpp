@@ -59,14 +59,17 @@ void Page::design() {
     // Elements in the design's order, which is the tab order.
     const dom::Element canvas = dom::Element::byId("P");
     for (const design::Control& c : design::kControls) {
+        std::optional<dom::Element> focusable;
         switch (c.kind) {
         case design::Kind::ScrollBar:
             bars_.push_back(std::make_unique<ScrollBarView>(form_.scrollBar(c.name), window_,
                                                             words.of(c.name).name));
+            focusable = bars_.back()->element();
             break;
         case design::Kind::CheckBox:
             boxes_.push_back(std::make_unique<CheckBoxView>(form_.checkBox(c.name), window_,
                                                             words.of(c.name).name));
+            focusable = boxes_.back()->input();
             break;
         case design::Kind::Label:
             labels_.push_back(std::make_unique<LabelView>(form_.label(c.name), window_));
@@ -80,10 +83,13 @@ void Page::design() {
             canvas.set("role", "img");
             canvas.set("aria-label", words.of(c.name).name);
             keepFocusOnClick(canvas, c);
+            focusable = canvas;
             break;
         case design::Kind::Timer:
             break;
         }
+        if (&c == &design::firstFocus())
+            firstFocus_ = focusable;
     }
     // A click on the window's background leaves the focus where it was, as on the desktop.
     window_.listen("mousedown", [](const dom::Event& e) {
@@ -135,5 +141,5 @@ void Page::show() {
     form_.Form_Resize();
     // A link's set-up, after the start as the user would set it up by hand.
     link_.start();
-    viewNamed(bars_, "HScroll1").element().focus();
+    firstFocus_->focus();
 }

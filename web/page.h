@@ -37,6 +37,7 @@ private:
     std::vector<std::unique_ptr<CheckBoxView>> boxes_;
     std::vector<std::unique_ptr<LabelView>> labels_;
     std::optional<Announcer> announcer_;
+    std::optional<dom::Element> firstFocus_;
     SetupLink link_;
     int timer_ = 0;
     bool loaded_ = false;

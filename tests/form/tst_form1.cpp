@@ -180,6 +180,10 @@ void TestForm1::focusOrder() {
     }
     QCOMPARE(order, (QStringList{"HScroll1", "HScroll2", "Check1", "HScroll3", "cKB", "cP1",
                                  "cP2", "cWM", "cWE", "cWny", "P", "cP", "cPrj"}));
+    // Where both front ends put the focus when the window opens.
+    const design::Control& first = design::firstFocus();
+    QCOMPARE(QString::fromUtf8(first.name.data(), qsizetype(first.name.size())), order.front());
+    QCOMPARE(&first, &design::control("HScroll1"));
 }
 
 // Both front ends build their views by walking the design and asking for each row's model.
