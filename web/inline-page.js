@@ -1,11 +1,21 @@
 // Builds the one-file page: the template with the program's JavaScript and its WebAssembly
-// (base64) written in, so that it opens from file:// and requests nothing.
-// Usage: node inline-page.js <template.html> <program.js> <program.wasm> <page.html>
+// (base64) written in, so that it opens from file:// and requests nothing, and each @NAME@ of
+// the build's NAME=value pairs replaced by its value.
+// Usage: node inline-page.js <template.html> <program.js> <program.wasm> <page.html> [NAME=value]...
 'use strict';
 const fs = require('fs');
 
-const [templatePath, jsPath, wasmPath, outPath] = process.argv.slice(2);
-const template = fs.readFileSync(templatePath, 'utf8');
+const [templatePath, jsPath, wasmPath, outPath, ...pairs] = process.argv.slice(2);
+let template = fs.readFileSync(templatePath, 'utf8');
+for (const pair of pairs) {
+    const at = pair.indexOf('=');
+    const mark = `@${pair.slice(0, at)}@`;
+    if (at <= 0 || !template.includes(mark)) {
+        console.error(`${templatePath} does not hold ${mark} for ${pair}`);
+        process.exit(1);
+    }
+    template = template.split(mark).join(pair.slice(at + 1));
+}
 const js = fs.readFileSync(jsPath, 'utf8');
 const wasm = fs.readFileSync(wasmPath).toString('base64');
 

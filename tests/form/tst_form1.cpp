@@ -1,6 +1,8 @@
+#include "appid.h"
 #include "design.h"
 #include "form1.h"
 #include "nullsurface.h"
+#include "palette.h"
 #include "twips.h"
 
 #include <QtTest>
@@ -266,6 +268,8 @@ void TestForm1::designFacts() {
     QCOMPARE(design::pictureSize().height, 494);
     QCOMPARE(design::windowSize().width, 775);
     QCOMPARE(design::windowSize().height, 614);
+    // The installed app's colour, written by the build, is the window's.
+    QCOMPARE(design::kThemeColour, palette::kStandard.background);
     // The e bar's ends and start, to the bit as the orbit tests compute them.
     QCOMPARE(design::eccentricity(0), 0.0);
     QCOMPARE(design::eccentricity(6000), 6000 / 10000.0);
