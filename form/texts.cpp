@@ -54,6 +54,7 @@ const Language kGerman{
     },
     .halted = "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es "
               "wieder zu starten. Für einen Fehlerbericht:",
+    .newVersion = "Neue Version – neu laden",
 };
 
 // Shorter words where the design's room asks for them: "Circle" for the circular orbit, an
@@ -107,6 +108,7 @@ const Language kEnglish{
     },
     .halted = "The program was stopped by an error. Reload the page to start it again. For an "
               "error report:",
+    .newVersion = "New version – reload",
 };
 
 namespace {

@@ -53,6 +53,8 @@ struct Language {
     // Shown in the window area when the program has stopped on an error, above the error's
     // own text.
     std::string_view halted;
+    // The page's notice that a new build has arrived; a click loads it.
+    std::string_view newVersion;
 
     // The texts of that control; the program's own names only (an unknown name is a
     // programming error and ends the program).

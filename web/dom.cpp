@@ -14,7 +14,8 @@ char keyName[32];
 // The page side, in library.js: a table of elements, and listeners and timers that call back
 // into C++.
 extern "C" {
-void kd_init(int preventDefault, int capturePointer, int keySize, const char* haltedText);
+void kd_init(int preventDefault, int capturePointer, int keySize, const char* haltedText,
+             const char* newVersionText);
 int kd_add(const char* tag, const char* id, int parent);
 void kd_append(int h, int child);
 void kd_set(int h, const char* name, const char* value);
@@ -98,9 +99,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kepler_dom_event(int id, double x, double y,
 
 namespace dom {
 
-void start(std::string_view halted) {
+void start(std::string_view halted, std::string_view newVersion) {
     kd_init(kPreventDefault, kCapturePointer, static_cast<int>(sizeof keyName),
-            std::string(halted).c_str());
+            std::string(halted).c_str(), std::string(newVersion).c_str());
 }
 
 Element Element::byId(std::string_view id) {

@@ -31,9 +31,9 @@ enum Answer : int {
 
 using Listener = std::function<int(const Event&)>;
 
-// Hands the page's script what it shares with C++, and the note it shows if the program stops
-// on an error; before anything else.
-void start(std::string_view halted);
+// Hands the page's script what it shares with C++, the note it shows if the program stops on
+// an error and the notice it shows when a new build has arrived; before anything else.
+void start(std::string_view halted, std::string_view newVersion);
 
 // An element of the page, by its place in the page's table of elements.
 class Element {

@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
         return '#' + (0x1000000 + rgb).toString(16).slice(1);
     },
 
-    kd_init: function (preventDefault, capturePointer, keySize, haltedText) {
+    kd_init: function (preventDefault, capturePointer, keySize, haltedText, newVersionText) {
         Module.kd = {
             elements: [],
             preventDefault: preventDefault,
@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
             keySize: keySize,
         };
         Module.haltedText = UTF8ToString(haltedText);
+        Module.newVersionText = UTF8ToString(newVersionText);
     },
     kd_add: function (tag, id, parent) {
         var all = Module.kd.elements;

@@ -4,7 +4,7 @@
 
 int main() {
     const texts::Language& language = texts::language(SetupLink::openingLanguage());
-    dom::start(language.halted);
+    dom::start(language.halted, language.newVersion);
     // Lives as long as the page: the browser keeps calling into it after main returns.
     static Page page(language, SetupLink::openingPalette());
     page.show();

@@ -53,6 +53,8 @@ void Page::design() {
     const Palette& colours = form_.colours();
     window_.style("background", layout::cssColour(colours.background));
     window_.style("color", layout::cssColour(colours.text));
+    window_.style("--background", layout::cssColour(colours.background));
+    window_.style("--text", layout::cssColour(colours.text));
     window_.style("--greyed", layout::cssColour(colours.greyedText));
     window_.style("font", layout::cssFont(design::kWindow.font));
 

@@ -53,7 +53,8 @@ QStringList windowTexts(const texts::Language& l) {
     return {q(l.title),       q(l.orbit),       q(l.shown),     q(l.onlySun),
             q(l.ellipse),     q(l.perStep),     q(m.menu),      q(m.copySetup),
             q(m.copyPicture), q(m.savePicture), q(m.saveTitle), q(m.fileName),
-            q(m.pngFilter),   q(m.svgFilter),   q(m.cannotSave), q(l.halted)};
+            q(m.pngFilter),   q(m.svgFilter),   q(m.cannotSave), q(l.halted),
+            q(l.newVersion)};
 }
 
 // Every text of a table, for the word checks.
@@ -121,6 +122,7 @@ void TestTexts::germanAsDesigned() {
     QCOMPARE(q(de.halted), QStringLiteral("Das Programm wurde wegen eines Fehlers angehalten. "
                                           "Laden Sie die Seite neu, um es wieder zu starten. "
                                           "Für einen Fehlerbericht:"));
+    QCOMPARE(q(de.newVersion), QStringLiteral("Neue Version – neu laden"));
     for (const auto& e : expected) {
         const texts::ControlText& c = de.of(e.control);
         QCOMPARE(q(c.caption).toUtf8(), QByteArray(e.caption));

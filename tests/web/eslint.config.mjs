@@ -23,7 +23,7 @@ export default [
     },
     {
         // Emscripten links these in: the runtime's helpers and the program's exports.
-        files: ['web/library.js', 'web/halt.js'],
+        files: ['web/library.js', 'web/halt.js', 'web/offline.js'],
         languageOptions: {
             sourceType: 'script',
             ecmaVersion: 2020,
@@ -45,7 +45,7 @@ export default [
         files: ['web/service-worker.js'],
         languageOptions: {
             sourceType: 'script',
-            globals: readonly(['self', 'caches', 'fetch', 'URL', 'Promise']),
+            globals: readonly(['self', 'caches', 'fetch', 'URL', 'Promise', 'Request']),
         },
     },
     {
