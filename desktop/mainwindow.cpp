@@ -74,7 +74,8 @@ void MainWindow::design() {
         QWidget* widget = nullptr;
         switch (c.kind) {
         case design::Kind::ScrollBar:
-            widget = bars_.emplace_back(new ScrollBarView(form_.scrollBar(c.name), this));
+            widget = bars_.emplace_back(
+                new ScrollBarView(form_.scrollBar(c.name), form_.colours(), this));
             break;
         case design::Kind::CheckBox:
             widget = boxes_.emplace_back(new CheckBoxView(form_.checkBox(c.name), this));

@@ -45,8 +45,9 @@ QStyle::SubControl subControl(ScrollBar::Part part) {
 
 } // namespace
 
-ScrollBarView::ScrollBarView(ScrollBar& model, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent), model_(model) {
+ScrollBarView::ScrollBarView(ScrollBar& model, const Palette& colours, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent), model_(model),
+      colours_(colours.platformBars ? nullptr : &colours.bars) {
     applyDesign(*this, model_.design());
     setFocusPolicy(Qt::StrongFocus);
     setPalette(platformPalette());
@@ -227,10 +228,25 @@ void ScrollBarView::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
+    QPainter painter(this);
+    if (colours_) {
+        // Over the style's own trough and thumb, which many styles draw too close in lightness
+        // to tell apart on a projector; their places stay the style's.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const auto place = [&](QStyle::SubControl part) {
+            return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+        };
+        painter.fillRect(place(QStyle::SC_ScrollBarGroove), QColor::fromRgb(colours_->trough));
+        const QRect thumb = place(QStyle::SC_ScrollBarSlider);
+        painter.fillRect(thumb, QColor::fromRgb(colours_->thumbEdge));
+        painter.fillRect(thumb.adjusted(1, 1, -1, -1), QColor::fromRgb(colours_->thumb));
+    }
     // Most styles show no focus on a scroll bar; a keyboard user must see where the keys go.
     if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        const QColor focus =
+            colours_ ? QColor::fromRgb(colours_->focus) : palette().color(QPalette::Highlight);
+        painter.setPen(QPen(focus, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }

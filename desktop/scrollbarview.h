@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "scrollbar.h"
 
 #include <QScrollBar>
@@ -9,10 +10,12 @@
 // which steps and decides each repeat from the part under the pointer; the dragged thumb goes
 // to the model position by position (Scroll) and its release ends the drag (Change); keys go to
 // the model directly. The wheel and Qt's context menu change nothing, as on the platform.
-// Unlike a plain QScrollBar it takes the keyboard focus and shows it.
+// Unlike a plain QScrollBar it takes the keyboard focus and shows it. The platform's style draws
+// it, in the platform's colours unless the palette gives the bars their own: then the trough,
+// the thumb and the focus frame are the palette's.
 class ScrollBarView : public QScrollBar {
 public:
-    ScrollBarView(ScrollBar& model, QWidget* parent);
+    ScrollBarView(ScrollBar& model, const Palette& colours, QWidget* parent);
 
     ScrollBar& model() { return model_; }
 
@@ -34,6 +37,7 @@ private:
     void endHold();
 
     ScrollBar& model_;
+    const BarColours* colours_; // null for the platform's colours
     bool showing_ = false;
     // Where the pointer is while an arrow or the trough is held; the thumb may move under it.
     QPoint pointer_;

@@ -6,6 +6,8 @@
 #include "spokentext.h"
 #include "viewnamed.h"
 
+#include <utility>
+
 namespace {
 // The browser moves the focus to whatever is clicked, or to the page itself; a control that a
 // click does not focus leaves it where it was.
@@ -50,12 +52,27 @@ void Page::design() {
     const design::Size size = design::windowSize();
     window_.style("width", layout::px(size.width));
     window_.style("height", layout::px(size.height));
-    const Palette& colours = form_.colours();
-    window_.style("background", layout::cssColour(colours.background));
-    window_.style("color", layout::cssColour(colours.text));
-    window_.style("--background", layout::cssColour(colours.background));
-    window_.style("--text", layout::cssColour(colours.text));
-    window_.style("--greyed", layout::cssColour(colours.greyedText));
+    // The page's own styles take every colour from the palette, through these properties.
+    const Palette& chosen = form_.colours();
+    const std::pair<const char*, Rgb> colours[] = {
+        {"background", chosen.background},
+        {"color", chosen.text},
+        {"--background", chosen.background},
+        {"--text", chosen.text},
+        {"--greyed", chosen.greyedText},
+        {"--focus", chosen.focus},
+        {"--halted-background", chosen.haltedBackground},
+        {"--halted-text", chosen.haltedText},
+        {"--bar-face", chosen.bars.face},
+        {"--bar-frame", chosen.bars.frame},
+        {"--bar-trough", chosen.bars.trough},
+        {"--bar-thumb", chosen.bars.thumb},
+        {"--bar-thumb-edge", chosen.bars.thumbEdge},
+        {"--bar-arrow", chosen.bars.arrow},
+        {"--bar-focus", chosen.bars.focus},
+    };
+    for (const auto& [property, colour] : colours)
+        window_.style(property, layout::cssColour(colour));
     window_.style("font", layout::cssFont(design::kWindow.font));
 
     // Elements in the design's order, which is the tab order.

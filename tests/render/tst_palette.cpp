@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -98,6 +99,8 @@ private slots:
     void anglesToldApart();
     void projectorRecoloursOnly_data();
     void projectorRecoloursOnly();
+    void windowPartsOnProjector_data();
+    void windowPartsOnProjector();
     void standardWindowColours();
 };
 
@@ -170,11 +173,48 @@ void TestPalette::projectorRecoloursOnly() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// The design's window: white text on a very dark red, greyed boxes in a light grey.
+// The window's own parts in a lit room: what must be seen apart from what lies under it, at the
+// web's accessibility guidelines' ratio for text (4.5) or for parts of controls (3).
+void TestPalette::windowPartsOnProjector_data() {
+    QTest::addColumn<Rgb>("part");
+    QTest::addColumn<Rgb>("under");
+    QTest::addColumn<double>("least");
+    const Palette& p = palette::kProjector;
+    QTest::newRow("thumb on trough") << p.bars.thumb << p.bars.trough << 3.0;
+    QTest::newRow("thumb's edge on trough") << p.bars.thumbEdge << p.bars.trough << 3.0;
+    QTest::newRow("arrow on bar") << p.bars.arrow << p.bars.face << 3.0;
+    QTest::newRow("focus outline on window") << p.focus << p.background << 3.0;
+    QTest::newRow("bar's focus frame on window") << p.bars.focus << p.background << 3.0;
+    QTest::newRow("bar's focus frame on bar") << p.bars.focus << p.bars.face << 3.0;
+    QTest::newRow("bar's focus frame on trough") << p.bars.focus << p.bars.trough << 3.0;
+    QTest::newRow("stopped note") << p.haltedText << p.haltedBackground << 4.5;
+}
+
+void TestPalette::windowPartsOnProjector() {
+    QFETCH(Rgb, part);
+    QFETCH(Rgb, under);
+    QFETCH(double, least);
+    QVERIFY2(contrast(part, under) >= least, qPrintable(QString::number(contrast(part, under))));
+}
+
+// The design's window: white text on a very dark red, greyed boxes in a light grey; the page's
+// focus outlines, bars and error note as they always were, and the desktop's bars the platform's.
 void TestPalette::standardWindowColours() {
-    QCOMPARE(palette::kStandard.background, rgb(64, 0, 0));
-    QCOMPARE(palette::kStandard.text, rgb(255, 255, 255));
-    QCOMPARE(palette::kStandard.greyedText, rgb(150, 150, 150));
+    const Palette& p = palette::kStandard;
+    QCOMPARE(p.background, rgb(64, 0, 0));
+    QCOMPARE(p.text, rgb(255, 255, 255));
+    QCOMPARE(p.greyedText, rgb(150, 150, 150));
+    QCOMPARE(p.focus, rgb(255, 255, 255));
+    QCOMPARE(p.haltedBackground, rgb(0, 0, 0));
+    QCOMPARE(p.haltedText, rgb(255, 255, 255));
+    const Rgb bars[] = {p.bars.face,      p.bars.frame, p.bars.trough, p.bars.thumb,
+                        p.bars.thumbEdge, p.bars.arrow, p.bars.focus};
+    const Rgb page[] = {rgb(240, 240, 240), rgb(176, 176, 176), rgb(226, 226, 226),
+                        rgb(251, 251, 251), rgb(168, 168, 168), rgb(64, 64, 64),
+                        rgb(61, 174, 233)};
+    QVERIFY(std::equal(std::begin(bars), std::end(bars), std::begin(page)));
+    QVERIFY(p.platformBars);
+    QVERIFY(!palette::kProjector.platformBars);
 }
 
 QTEST_APPLESS_MAIN(TestPalette)

@@ -283,6 +283,66 @@ describe('projector palette', () => {
         await close();
     });
 
+    // The page's own parts, as the browser computes their styles: in the projector palette each
+    // stands apart from what lies under it, in the standard one each is as it always was.
+    const parse = (css) => {
+        const n = css.match(/[\d.]+/g).map(Number);
+        const scale = css.startsWith('color(') ? 255 : 1;
+        return { rgb: n.slice(0, 3).map((c) => c * scale), alpha: n[3] ?? 1 };
+    };
+    const over = (top, under) => top.rgb.map((c, i) => c * top.alpha + under[i] * (1 - top.alpha));
+    for (const { name, hash, window, check } of [
+        { name: 'projector', hash: '#palette=projector', window: projector.background,
+          check: (part, colour, under, least) => {
+              assert.ok(contrast(colour, under) >= least,
+                        `${part}: ${colour} on ${under} at ${contrast(colour, under)}`);
+          } },
+        { name: 'standard', hash: '', window: colours.background,
+          check: (part, colour) => {
+              const before = { thumb: [251, 251, 251], 'thumb\'s edge': [168, 168, 168],
+                               'bar\'s focus frame': [61, 174, 233],
+                               'picture\'s focus outline': [255, 255, 255],
+                               'box\'s focus outline': [255, 255, 255],
+                               'stopped note': [255, 255, 255] };
+              assert.deepEqual(colour, before[part], part);
+          } },
+    ]) {
+        test(`gives the thumbs, focus outlines and the stopped note their colours in the ${name} palette`,
+             async () => {
+            const { page, problems, close } = await open({ hash });
+            const style = (selector, property) => page.evaluate(([s, p]) =>
+                getComputedStyle(document.querySelector(s))[p], [selector, property]);
+            const trough = parse(await style('#HScroll1 .trough', 'backgroundColor')).rgb;
+            check('thumb', parse(await style('#HScroll1 .thumb', 'backgroundColor')).rgb, trough, 3);
+            check('thumb\'s edge', parse(await style('#HScroll1 .thumb', 'borderLeftColor')).rgb,
+                  trough, 3);
+            // Each reached by the keyboard, as its outline shows only then.
+            const tabTo = async (id) => {
+                for (let i = 0; i < 30 && await page.evaluate(() => document.activeElement.id) !== id; ++i)
+                    await page.keyboard.press('Tab');
+                assert.equal(await page.evaluate(() => document.activeElement.id), id);
+            };
+            await tabTo('HScroll1');
+            check('bar\'s focus frame', parse(await style('#HScroll1', 'outlineColor')).rgb, window, 3);
+            await tabTo('P');
+            assert.equal(await style('#P', 'outlineStyle'), 'dotted');
+            check('picture\'s focus outline', parse(await style('#P', 'outlineColor')).rgb, window, 3);
+            await tabTo('cP');
+            assert.equal(await style('#cP', 'outlineStyle'), 'dotted');
+            check('box\'s focus outline', parse(await style('#cP', 'outlineColor')).rgb, window, 3);
+
+            // The note over the window once the program has stopped, over its background and
+            // over its lines and letters.
+            await page.evaluate(() => window.keplerHalted('test'));
+            problems.length = 0;
+            const veil = parse(await style('#halted', 'backgroundColor'));
+            const note = parse(await style('#halted', 'color')).rgb;
+            check('stopped note', note, over(veil, window), 4.5);
+            check('stopped note', note, over(veil, parse(await style('#Form1', 'color')).rgb), 4.5);
+            await close();
+        });
+    }
+
     // What a link can hold: the palette's name exactly, or anything else for the standard one.
     const fragments = [
         { hash: '#palette=projector', background: projector.background },

@@ -147,6 +147,8 @@ describe('two copies on one server', () => {
         await start(page, `${origin}/kepler-test/`);
         await offlineReady(page);
         await start(page, `${origin}/kepler/`);
+        // Only the app's own caches, as once the browser has dropped what its HTTP cache held.
+        await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
         await context.setOffline(true);
         for (const [folder, name] of [['kepler', 'A'], ['kepler-test', 'B'], ['kepler', 'A']]) {
             await start(page, `${origin}/${folder}/`);
