@@ -12,6 +12,14 @@ struct FrameValues {
     double xS = 0, yS = 0;   // the sun, in the right focus
 };
 
+// The eccentric anomaly, the radius and the true anomaly at mean anomaly M, for the orbit of
+// eccentricity e and semi-major axis a, as the frame computes them.
+struct Anomalies {
+    double E = 0, r = 0, ny = 0;
+};
+Anomalies anomalies(double M, double e, double a, KeplerTrace* trace = nullptr,
+                    Reduction reduction = Reduction::Fast);
+
 // The frame for the time control at `value` of `max` (the two integers the control holds).
 // `trace` and `reduction` are passed on to the solver.
 FrameValues computeFrame(const OrbitState& orbit, int value, int max, KeplerTrace* trace = nullptr,
