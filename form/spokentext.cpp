@@ -2,8 +2,10 @@
 
 #include "form1.h"
 #include "numbertext.h"
+#include "pi.h"
 #include "visibility.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace spoken {
@@ -81,6 +83,28 @@ std::string figure(const Form1& form) {
     if (!angles.empty())
         text += ". " + angles;
     return text + ".";
+}
+
+std::string diagram(const Form1& form) {
+    const texts::DiagramText& words = form.texts().diagram;
+    std::string text = std::string(words.description) + ", " + eccentricity(form) + ".";
+    const std::string angles = readout(form);
+    if (angles.empty())
+        return text;
+    // Equal as the readout shows them; else E and ν lead M on the first half of the turn. The
+    // readout's lines are "M = …", "E = …" and "v = …".
+    std::string_view values[3];
+    std::string_view lines = form.Label10.Caption();
+    for (std::string_view& v : values) {
+        const std::size_t end = lines.find("\r\n");
+        const std::string_view line = lines.substr(0, end);
+        v = line.substr(std::min<std::size_t>(4, line.size()));
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 2);
+    }
+    const bool equal = values[0] == values[1] && values[0] == values[2];
+    text += " ";
+    text += equal ? words.equal : form.frame().M < kPi ? words.ahead : words.behind;
+    return text + ". " + angles + ".";
 }
 
 bool animating(const Form1& form) {

@@ -19,6 +19,10 @@ std::string readout(const Form1& form);
 // The figure: which elements are shown and the three angles.
 std::string figure(const Form1& form);
 
+// The diagram of E and ν against M: what it shows, how E and ν stand to M now, and the three
+// angles as the readout shows them.
+std::string diagram(const Form1& form);
+
 // While the animation runs, the readout, the time and the figure change 40 times a second: a
 // screen reader must not be flooded with them. Front ends hold those announcements back while
 // this is true and announce once when it turns false.

@@ -52,6 +52,13 @@ const Language kGerman{
         .svgFilter = "SVG-Grafik (*.svg)",
         .cannotSave = "Das Bild konnte nicht gespeichert werden:",
     },
+    .diagram = {
+        .description = "Diagramm der Winkel E und ν über M für einen Umlauf, mit der Geraden "
+                       "E = M",
+        .ahead = "E und ν eilen M voraus",
+        .behind = "E und ν bleiben hinter M zurück",
+        .equal = "M, E und ν sind gleich",
+    },
     .halted = "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es "
               "wieder zu starten. Für einen Fehlerbericht:",
     .newVersion = "Neue Version – neu laden",
@@ -105,6 +112,13 @@ const Language kEnglish{
         .pngFilter = "PNG image (*.png)",
         .svgFilter = "SVG drawing (*.svg)",
         .cannotSave = "The picture could not be saved:",
+    },
+    .diagram = {
+        .description = "Diagram of the angles E and ν against M over one orbit, with the line "
+                       "E = M",
+        .ahead = "E and ν run ahead of M",
+        .behind = "E and ν fall behind M",
+        .equal = "M, E and ν are equal",
     },
     .halted = "The program was stopped by an error. Reload the page to start it again. For an "
               "error report:",

@@ -33,6 +33,15 @@ struct PictureMenu {
     std::string_view cannotSave;  // followed by the file's name and the reason
 };
 
+// The diagram of E and ν against M as a screen reader describes it: "<description>, e = 0,6.
+// <phase>. M = 36,0°, E = 67,8°, ν = 106,7°.", the phase telling how E and ν stand to M now.
+struct DiagramText {
+    std::string_view description;
+    std::string_view ahead;  // from perihelion to aphelion
+    std::string_view behind; // from aphelion back to perihelion
+    std::string_view equal;  // all three the same, as at e = 0 and at both apsides
+};
+
 struct Language {
     std::string_view code;  // ISO 639-1, the page's lang attribute and the link's value
     std::string_view title; // of the window and the page
@@ -50,6 +59,7 @@ struct Language {
     std::string_view perStep;
 
     PictureMenu menu;
+    DiagramText diagram;
     // Shown in the window area when the program has stopped on an error, above the error's
     // own text.
     std::string_view halted;

@@ -18,6 +18,8 @@ private slots:
     void figureFollowsBoxes();
     void figureNamesWhatIsDrawn_data();
     void figureNamesWhatIsDrawn();
+    void diagram_data();
+    void diagram();
     void animating();
 };
 
@@ -213,6 +215,51 @@ void TestSpokenText::figureNamesWhatIsDrawn() {
     form.zeichnen();
     const QString figure = q(spoken::figure(form));
     QCOMPARE(namedElements(figure), drawnElements(surface.drawn));
+}
+
+void TestSpokenText::diagram_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QString>("expected");
+    const QString de = QStringLiteral(
+        "Diagramm der Winkel E und ν über M für einen Umlauf, mit der Geraden E = M, ");
+    const QString en = QStringLiteral(
+        "Diagram of the angles E and ν against M over one orbit, with the line E = M, ");
+    QTest::newRow("start") << "de" << 6000 << 1000
+                           << de + "e = 0,6. E und ν eilen M voraus. M = 36,0°, E = 67,8°, "
+                                   "ν = 106,7°.";
+    QTest::newRow("start, English")
+        << "en" << 6000 << 1000
+        << en + "e = 0,6. E and ν run ahead of M. M = 36,0°, E = 67,8°, ν = 106,7°.";
+    QTest::newRow("circle") << "de" << 0 << 2500
+                            << de + "e = 0. M, E und ν sind gleich. M = 90,0°, E = 90,0°, "
+                                    "ν = 90,0°.";
+    QTest::newRow("perihelion") << "en" << 6000 << 0
+                                << en + "e = 0,6. M, E and ν are equal. M = 0,0°, E = 0,0°, "
+                                        "ν = 0,0°.";
+    QTest::newRow("aphelion") << "de" << 9000 << 5000
+                              << de + "e = 0,9. M, E und ν sind gleich. M = 180,0°, "
+                                      "E = 180,0°, ν = 180,0°.";
+    QTest::newRow("way back") << "de" << 6000 << 9000
+                              << de + "e = 0,6. E und ν bleiben hinter M zurück. M = 324,0°, "
+                                      "E = 292,2°, ν = 253,3°.";
+    QTest::newRow("just past perihelion at the highest e")
+        << "en" << 9999 << 1 << en + "e = 0,9999. E and ν run ahead of M. M = 0,0°, "
+                                     "E = 8,8°, ν = 169,6°.";
+}
+
+void TestSpokenText::diagram() {
+    QFETCH(QString, language);
+    QFETCH(int, e);
+    QFETCH(int, time);
+    QFETCH(QString, expected);
+    NullSurface surface;
+    Form1 form(surface, ",", ::language(language));
+    form.Form_Load();
+    form.HScroll1.setValue(e);
+    form.HScroll2.setValue(time);
+    QCOMPARE(q(spoken::diagram(form)), expected);
 }
 
 void TestSpokenText::animating() {

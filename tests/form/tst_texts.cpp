@@ -54,7 +54,9 @@ QStringList windowTexts(const texts::Language& l) {
             q(l.ellipse),     q(l.perStep),     q(m.menu),      q(m.copySetup),
             q(m.copyPicture), q(m.savePicture), q(m.saveTitle), q(m.fileName),
             q(m.pngFilter),   q(m.svgFilter),   q(m.cannotSave), q(l.halted),
-            q(l.newVersion)};
+            q(l.newVersion),
+            q(l.diagram.description), q(l.diagram.ahead), q(l.diagram.behind),
+            q(l.diagram.equal)};
 }
 
 // Every text of a table, for the word checks.
