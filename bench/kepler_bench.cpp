@@ -1,11 +1,13 @@
 // Benchmarks of the solver, the reduction and whole redraws. Compare runs by these names.
 
 #include "design.h"
+#include "diagram.h"
 #include "form1.h"
 #include "framevalues.h"
 #include "imagesurface.h"
 #include "kepler.h"
 #include "pi.h"
+#include "pixels.h"
 #include "redraw.h"
 #include "setupapply.h"
 #include "targetreporter.h"
@@ -102,6 +104,63 @@ void BM_FrameHiDpi(benchmark::State& state) {
 BENCHMARK(BM_FrameTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameHiDpi)->Unit(benchmark::kMicrosecond);
+
+constexpr double kDiagramE[] = {0.6, 0.9999};
+
+// The diagram at the picture box's size, which is known only once the program runs.
+Diagram pictureBoxDiagram(Surface& surface) {
+    return Diagram(surface, static_cast<float>(ImageSurface::kWidth / kPixelsPerCm),
+                   static_cast<float>(ImageSurface::kHeight / kPixelsPerCm));
+}
+
+// Sampling both curves, as when the eccentricity bar moves: every iteration a new e.
+void BM_DiagramSampling(benchmark::State& state) {
+    ImageSurface surface;
+    Diagram diagram = pictureBoxDiagram(surface);
+    const double e = kDiagramE[state.range(0)];
+    bool flip = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(diagram.curveNy(flip ? e : e - 1e-9).data());
+        flip = !flip;
+    }
+    state.counters["points"] =
+        static_cast<double>(diagram.curveE(e).size() + diagram.curveNy(e).size());
+    state.SetLabel("e = " + std::to_string(e));
+}
+BENCHMARK(BM_DiagramSampling)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// One tick of the animation in the diagram: the curves are kept, the moment moves.
+void BM_DiagramTick(benchmark::State& state) {
+    ImageSurface surface;
+    OrbitState orbit;
+    orbit.e = kDiagramE[state.range(0)];
+    orbit.neueEllipse(kLabelTopCm);
+    Diagram diagram = pictureBoxDiagram(surface);
+    int time = 0;
+    for (auto _ : state) {
+        diagram.zeichnen(orbit.e, computeFrame(orbit, time, 10000));
+        time = (time + 100) % 10000;
+    }
+    state.counters["samplings"] = diagram.samplings();
+    state.SetLabel("e = " + std::to_string(orbit.e));
+}
+BENCHMARK(BM_DiagramTick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// One tick with the diagram open: the figure and the diagram, against BM_FrameTypical.
+void BM_FrameWithDiagram(benchmark::State& state) {
+    ImageSurface figure, plot;
+    OrbitState orbit;
+    orbit.e = design::eccentricity(6000);
+    orbit.neueEllipse(kLabelTopCm);
+    Redraw redraw(figure, orbit, ".");
+    Diagram diagram = pictureBoxDiagram(plot);
+    const DisplayOptions options = startOptions();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(redraw.zeichnen(1000, 10000, options));
+        diagram.zeichnen(orbit.e, computeFrame(orbit, 1000, 10000));
+    }
+}
+BENCHMARK(BM_FrameWithDiagram)->Unit(benchmark::kMicrosecond);
 
 // Applying a whole set-up that changes every control, back and forth; the counter shows the
 // redraws it cost, which should be one.
