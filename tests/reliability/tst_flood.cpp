@@ -113,7 +113,7 @@ int referenceValue(ScrollBarView& shown, Kind kind) {
     window.resize(shown.window()->size());
     ScrollBar model(shown.model().design());
     model.setValue(shown.model().Value());
-    ScrollBarView bar(model, &window);
+    ScrollBarView bar(model, palette::kStandard, &window);
     bar.setGeometry(shown.geometry());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
