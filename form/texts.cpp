@@ -4,8 +4,19 @@
 
 namespace texts {
 
+namespace {
+// The desktop's entries keep the words of its picture menu.
+constexpr std::string_view kCopySetupDe = "Einstellung kopieren";
+constexpr std::string_view kCopyPictureDe = "Bild kopieren";
+constexpr std::string_view kSavePictureDe = "Bild speichern unter …";
+constexpr std::string_view kCopySetupEn = "Copy set-up";
+constexpr std::string_view kCopyPictureEn = "Copy picture";
+constexpr std::string_view kSavePictureEn = "Save picture as …";
+} // namespace
+
 const Language kGerman{
     .code = "de",
+    .name = "Deutsch",
     .title = "Animation zur Keplerschen Gleichung",
     .controls = {{
         {"HScroll1", "", "num. Exzentrizität"},
@@ -43,9 +54,9 @@ const Language kGerman{
     .perStep = "{} je Schritt",
     .menu = {
         .menu = "Bild",
-        .copySetup = "Einstellung kopieren",
-        .copyPicture = "Bild kopieren",
-        .savePicture = "Bild speichern unter …",
+        .copySetup = kCopySetupDe,
+        .copyPicture = kCopyPictureDe,
+        .savePicture = kSavePictureDe,
         .saveTitle = "Bild speichern unter",
         .fileName = "Kepler-Figur",
         .pngFilter = "PNG-Bild (*.png)",
@@ -59,15 +70,65 @@ const Language kGerman{
         .behind = "E und ν bleiben hinter M zurück",
         .equal = "M, E und ν sind gleich",
     },
+    .classroom = {
+        .button = "Menü",
+        .entries = {{
+            {"copySetup", kCopySetupDe},
+            {"copyLink", "Link kopieren"},
+            {"share", "Teilen …"},
+            {"qrCode", "QR-Code"},
+            {"copyPicture", kCopyPictureDe},
+            {"saveSvg", "Bild als SVG speichern"},
+            {"savePng", "Bild als PNG speichern"},
+            {"savePng4x", "Bild als PNG speichern (4×)"},
+            {"savePicture", kSavePictureDe},
+            {"print", "Drucken …"},
+            {"language", "Sprache"},
+            {"palette", "Farben"},
+            {"fullScreen", "Vollbild"},
+            {"reset", "Zurücksetzen"},
+            {"help", "Hilfe"},
+        }},
+        .palettes = {{{"standard", "Standard"}, {"projector", "Beamer"}}},
+        .exitFullScreen = "Vollbild beenden",
+        .linkCopied = "Link kopiert",
+        .cannotCopy = "Die Zwischenablage ist gesperrt; der Link lautet:",
+        .qrTitle = "Diese Einstellung auf anderen Geräten öffnen",
+        .qrFromFile = "Die Seite ist als Datei geöffnet: Ihr Link führt auf keinem anderen Gerät zu "
+                      "ihr, daher gibt es keinen QR-Code. Auf einem Webserver gibt es ihn.",
+        .close = "Schließen",
+        .link = "Link:",
+        .helpTitle = "Hilfe",
+        .help = "Die Figur zeigt die Ellipsenbahn eines Planeten mit der Sonne im rechten "
+                "Brennpunkt und den Hilfskreis um die Ellipse. Der virtuelle Planet 1 läuft "
+                "gleichmäßig mit der mittleren Anomalie M um, der virtuelle Planet 2 steht auf "
+                "dem Kreis bei der exzentrischen Anomalie E, der echte Planet auf der Ellipse "
+                "bei der wahren Anomalie ν. Die Keplersche Gleichung E = M + e · sin(E) verbindet "
+                "M und E; unten stehen alle drei Winkel in Grad.\n"
+                "Tasten: Tab und Umschalt+Tab gehen von Element zu Element. Pfeiltasten, Bild "
+                "auf, Bild ab, Pos1 und Ende stellen einen Schieberegler, die Leertaste schaltet "
+                "ein Kästchen. Im Menü wählen die Pfeiltasten, Eingabe oder Leertaste führt aus, "
+                "Esc schließt.\n"
+                "Teilen: „Link kopieren“ gibt die Adresse der Einstellung auf dem Bildschirm, "
+                "mit dem Zeitpunkt und einer laufenden Animation; der QR-Code öffnet sie auf den "
+                "Telefonen einer Klasse. Im Programm auf dem Rechner gibt „Einstellung "
+                "kopieren“ dieselbe Einstellung als Text.",
+    },
+    .paletteCaptions = {{
+        {"projector", "Label9", "Die Position des echten Planeten ergibt sich aus der "
+                                "senkrechten Projektion des blauen Planeten auf die Ellipse."},
+    }},
     .halted = "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es "
               "wieder zu starten. Für einen Fehlerbericht:",
     .newVersion = "Neue Version – neu laden",
 };
 
 // Shorter words where the design's room asks for them: "Circle" for the circular orbit, an
-// abbreviated "Virt." on the boxes, spelled out for screen readers.
+// abbreviated "Virt." on the boxes, "Angle" on the angle boxes; screen readers hear them spelled
+// out, the angles by their standard names.
 const Language kEnglish{
     .code = "en",
+    .name = "English",
     .title = "Animation of Kepler’s Equation",
     .controls = {{
         {"HScroll1", "", "Eccentricity"},
@@ -81,15 +142,16 @@ const Language kEnglish{
         {"cKB", "Circle"},
         {"cP1", "Virt. planet 1", "Virtual planet 1"},
         {"cP2", "Virt. planet 2", "Virtual planet 2"},
-        {"cWM", "Angle M"},
-        {"cWE", "Angle E"},
-        {"cWny", "Angle", "Angle ν"},
+        {"cWM", "Angle M", "Mean anomaly M"},
+        {"cWE", "Angle E", "Eccentric anomaly E"},
+        {"cWny", "Angle", "True anomaly ν"},
         {"Label5", "ν"},
         {"Label6", "Show:"},
         {"P", "", "Orbit"},
-        {"Label7", "The angle M grows in proportion to time, i.e. the grey planet moves "
-                   "uniformly."},
-        {"Label8", "The angle E is the solution of Kepler’s equation  E = M + e · sin(E)."},
+        {"Label7", "The mean anomaly M grows in proportion to time, i.e. the grey planet "
+                   "moves uniformly."},
+        {"Label8", "The eccentric anomaly E is the solution of Kepler’s equation  "
+                   "E = M + e · sin(E)."},
         {"Label9", "The position of the real planet follows from the vertical projection of the "
                    "light blue planet onto the ellipse."},
         {"Label10", "", "", "Angles in degrees"},
@@ -104,9 +166,9 @@ const Language kEnglish{
     .perStep = "{} per step",
     .menu = {
         .menu = "Picture",
-        .copySetup = "Copy set-up",
-        .copyPicture = "Copy picture",
-        .savePicture = "Save picture as …",
+        .copySetup = kCopySetupEn,
+        .copyPicture = kCopyPictureEn,
+        .savePicture = kSavePictureEn,
         .saveTitle = "Save picture as",
         .fileName = "Kepler-figure",
         .pngFilter = "PNG image (*.png)",
@@ -120,6 +182,52 @@ const Language kEnglish{
         .behind = "E and ν fall behind M",
         .equal = "M, E and ν are equal",
     },
+    .classroom = {
+        .button = "Menu",
+        .entries = {{
+            {"copySetup", kCopySetupEn},
+            {"copyLink", "Copy link"},
+            {"share", "Share …"},
+            {"qrCode", "QR code"},
+            {"copyPicture", kCopyPictureEn},
+            {"saveSvg", "Save picture as SVG"},
+            {"savePng", "Save picture as PNG"},
+            {"savePng4x", "Save picture as PNG (4×)"},
+            {"savePicture", kSavePictureEn},
+            {"print", "Print …"},
+            {"language", "Language"},
+            {"palette", "Colours"},
+            {"fullScreen", "Full screen"},
+            {"reset", "Reset"},
+            {"help", "Help"},
+        }},
+        .palettes = {{{"standard", "Standard"}, {"projector", "Projector"}}},
+        .exitFullScreen = "Exit full screen",
+        .linkCopied = "Link copied",
+        .cannotCopy = "The clipboard is locked; the link is:",
+        .qrTitle = "Open this set-up on other devices",
+        .qrFromFile = "The page is open as a file: its link leads to it on no other device, so "
+                      "there is no QR code. Served from a web server, it has one.",
+        .close = "Close",
+        .link = "Link:",
+        .helpTitle = "Help",
+        .help = "The figure shows a planet’s elliptical orbit with the sun in the right focus "
+                "and the auxiliary circle around the ellipse. Virtual planet 1 moves uniformly "
+                "at the mean anomaly M, virtual planet 2 stands on the circle at the eccentric "
+                "anomaly E, and the real planet on the ellipse at the true anomaly ν. Kepler’s "
+                "equation E = M + e · sin(E) links M and E; all three angles are shown below in "
+                "degrees.\n"
+                "Keys: Tab and Shift+Tab go from control to control. The arrow keys, Page Up, "
+                "Page Down, Home and End move a scroll bar; the space bar ticks a box. In the "
+                "menu the arrow keys choose, Enter or the space bar carries out, Escape closes.\n"
+                "Sharing: “Copy link” gives the address of the set-up on the screen, with the "
+                "time and a running animation; the QR code opens it on a class’s phones. In the "
+                "desktop program “Copy set-up” gives the same set-up as text.",
+    },
+    .paletteCaptions = {{
+        {"projector", "Label9", "The position of the real planet follows from the vertical "
+                                "projection of the blue planet onto the ellipse."},
+    }},
     .halted = "The program was stopped by an error. Reload the page to start it again. For an "
               "error report:",
     .newVersion = "New version – reload",
@@ -141,6 +249,30 @@ const ControlText& Language::of(std::string_view control) const {
     for (const ControlText& c : controls) {
         if (c.control == control)
             return c;
+    }
+    std::abort();
+}
+
+std::string_view Language::caption(std::string_view control, std::string_view palette) const {
+    for (const PaletteCaption& c : paletteCaptions) {
+        if (c.palette == palette && c.control == control)
+            return c.caption;
+    }
+    return of(control).caption;
+}
+
+std::string_view ClassroomMenu::of(std::string_view entry) const {
+    for (const EntryText& e : entries) {
+        if (e.entry == entry)
+            return e.caption;
+    }
+    std::abort();
+}
+
+std::string_view ClassroomMenu::paletteName(std::string_view code) const {
+    for (const EntryText& p : palettes) {
+        if (p.entry == code)
+            return p.caption;
     }
     std::abort();
 }

@@ -42,8 +42,45 @@ struct DiagramText {
     std::string_view equal;  // all three the same, as at e = 0 and at both apsides
 };
 
+// One entry of the classroom menu, by its name in classroommenu.h, or one row of a choice
+// (a palette by its code).
+struct EntryText {
+    std::string_view entry;
+    std::string_view caption;
+};
+
+// The classroom menu and what its entries show.
+struct ClassroomMenu {
+    std::string_view button; // the menu button's name for screen readers, and its tooltip
+    // Every entry of classroommenu::items(), in its order; a choice's caption is its heading.
+    std::array<EntryText, 15> entries;
+    std::array<EntryText, 2> palettes; // the palettes' names, by code
+    std::string_view exitFullScreen;   // the full-screen entry while the page fills the screen
+    std::string_view linkCopied;       // the confirmation, followed by nothing
+    std::string_view cannotCopy;       // where the clipboard refused; the link is shown instead
+    std::string_view qrTitle;          // above the code
+    std::string_view qrFromFile;       // why a page opened as a file offers no code
+    std::string_view close;            // closes a dialog
+    std::string_view link;             // before the link in the print layout
+    std::string_view helpTitle;
+    // Paragraphs, each one line; what the figure shows, the keys, how to share.
+    std::string_view help;
+
+    // The caption of that entry or palette; an unknown name is a programming error.
+    std::string_view of(std::string_view entry) const;
+    std::string_view paletteName(std::string_view code) const;
+};
+
+// A control's caption that names a colour, as a palette other than the standard one draws it.
+struct PaletteCaption {
+    std::string_view palette; // its code
+    std::string_view control;
+    std::string_view caption;
+};
+
 struct Language {
     std::string_view code;  // ISO 639-1, the page's lang attribute and the link's value
+    std::string_view name;  // the language's own name for itself, as the language menu lists it
     std::string_view title; // of the window and the page
     // Every control of the design but the timer, in the design's order.
     std::array<ControlText, 24> controls;
@@ -60,6 +97,8 @@ struct Language {
 
     PictureMenu menu;
     DiagramText diagram;
+    ClassroomMenu classroom;
+    std::array<PaletteCaption, 1> paletteCaptions;
     // Shown in the window area when the program has stopped on an error, above the error's
     // own text.
     std::string_view halted;
@@ -69,6 +108,8 @@ struct Language {
     // The texts of that control; the program's own names only (an unknown name is a
     // programming error and ends the program).
     const ControlText& of(std::string_view control) const;
+    // The caption as the palette of that code draws what it names.
+    std::string_view caption(std::string_view control, std::string_view palette) const;
     // The caption, or the name a screen reader calls it where that differs.
     std::string_view spokenName(std::string_view control) const;
 };

@@ -151,12 +151,12 @@ void TestSpokenText::figureFollowsBoxes_data() {
         << "de" << QStringList{"cP", "cKB"} << "Umlaufbahn mit Sonne, e = 0,6. Nur die Sonne angezeigt. " + angles;
     QTest::newRow("English start")
         << "en" << QStringList{}
-        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, Virtual planet 1, "
-           "Angle M, Virtual planet 2, Angle E. " + angles;
+        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, True anomaly ν, Circle, Virtual "
+           "planet 1, Mean anomaly M, Virtual planet 2, Eccentric anomaly E. " + angles;
     QTest::newRow("English, projection on, planet 2 off")
         << "en" << QStringList{"cP2", "-cPrj"}
-        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, Virtual planet 1, "
-           "Angle M, Projection. " + angles;
+        << "Orbit with sun, e = 0,6. Shown: Ellipse, Planet, True anomaly ν, Circle, Virtual "
+           "planet 1, Mean anomaly M, Projection. " + angles;
     QTest::newRow("English, nothing but the sun")
         << "en" << QStringList{"cP", "cKB"} << "Orbit with sun, e = 0,6. Only the sun shown. " + angles;
 }

@@ -64,6 +64,17 @@ QStringList allTexts(const texts::Language& l) {
     QStringList all = windowTexts(l);
     for (const texts::ControlText& c : l.controls)
         all << q(c.caption) << q(c.name) << q(c.description);
+    // Not its own name: the language menu lists every language by its own.
+    const texts::ClassroomMenu& m = l.classroom;
+    for (const texts::EntryText& e : m.entries)
+        all << q(e.caption);
+    for (const texts::EntryText& p : m.palettes)
+        all << q(p.caption);
+    for (const texts::PaletteCaption& c : l.paletteCaptions)
+        all << q(c.caption);
+    all << q(m.button) << q(m.exitFullScreen) << q(m.linkCopied) << q(m.cannotCopy)
+        << q(m.qrTitle) << q(m.qrFromFile) << q(m.close) << q(m.link) << q(m.helpTitle)
+        << q(m.help);
     return all;
 }
 

@@ -21,10 +21,12 @@ inline std::set<QString> words(const QStringList& texts) {
 
 // The words of `texts` that are German, from `german`, and not also English.
 inline QStringList germanLeft(const QStringList& texts, const std::set<QString>& german) {
-    // "virt." abbreviates both "virtuell" and "virtual"; names and file types are no one's.
-    static const std::set<QString> shared{"animation", "planet", "ellipse", "position",
-                                          "in",        "sin",    "virt",    "kepler",
-                                          "png",       "svg",    "version"};
+    // "virt." abbreviates both "virtuell" and "virtual"; names, keys and file types are no
+    // one's.
+    static const std::set<QString> shared{"animation", "planet", "ellipse", "position", "in",
+                                          "sin",       "virt",   "kepler",  "png",      "svg",
+                                          "standard",  "link",   "qr",      "code",     "tab",
+                                          "text",      "version"};
     QStringList left;
     for (const QString& word : words(texts)) {
         if (german.count(word) && !shared.count(word))
