@@ -40,18 +40,20 @@ const languages = [
             Label1: 'e = 0,6', Check1: 'Animation', Label2: 'Eccentricity:', Label3: 'Time:',
             Label4: 'Speed:', cKB: 'Circle', cP1: 'Virt. planet 1', cP2: 'Virt. planet 2',
             cWM: 'Angle M', cWE: 'Angle E', cWny: 'Angle', Label5: 'ν', Label6: 'Show:',
-            Label7: 'The angle M grows in proportion to time, i.e. the grey planet moves uniformly.',
-            Label8: 'The angle E is the solution of Kepler’s equation  E = M + e · sin(E).',
+            Label7: 'The mean anomaly M grows in proportion to time, i.e. the grey planet moves ' +
+                    'uniformly.',
+            Label8: 'The eccentric anomaly E is the solution of Kepler’s equation  ' +
+                    'E = M + e · sin(E).',
             Label9: 'The position of the real planet follows from the vertical projection of the ' +
                     'light blue planet onto the ellipse.',
             Label11: 'Astronomy teaching aid', cP: 'Planet', cPrj: 'Projection',
         },
         bars: [['Eccentricity', 'e = 0,6'], ['Time', 'M = 36,0°'], ['Speed', '3,6° per step']],
-        boxes: ['Animation', 'Circle', 'Virtual planet 1', 'Virtual planet 2', 'Angle M',
-                'Angle E', 'Angle ν', 'Planet', 'Projection'],
+        boxes: ['Animation', 'Circle', 'Virtual planet 1', 'Virtual planet 2', 'Mean anomaly M',
+                'Eccentric anomaly E', 'True anomaly ν', 'Planet', 'Projection'],
         picture: 'Orbit',
-        figure: 'Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, ' +
-                'Virtual planet 1, Angle M, Virtual planet 2, Angle E. ' +
+        figure: 'Orbit with sun, e = 0,6. Shown: Ellipse, Planet, True anomaly ν, Circle, ' +
+                'Virtual planet 1, Mean anomaly M, Virtual planet 2, Eccentric anomaly E. ' +
                 'M = 36,0°, E = 67,8°, ν = 106,7°.',
     },
 ];

@@ -11,10 +11,11 @@ PROGRAM = None
 GERMAN_TITLE = "Animation zur Keplerschen Gleichung"
 ENGLISH_TITLE = "Animation of Kepler’s Equation"
 READOUT = "M = 36,0°, E = 67,8°, ν = 106,7°"
-FIGURE = ("Orbit with sun, e = 0,6. Shown: Ellipse, Planet, Angle ν, Circle, Virtual planet 1, "
-          "Angle M, Virtual planet 2, Angle E. " + READOUT + ".")
-BOXES = ["Animation", "Circle", "Virtual planet 1", "Virtual planet 2", "Angle M", "Angle E",
-         "Angle ν", "Planet", "Projection"]
+FIGURE = ("Orbit with sun, e = 0,6. Shown: Ellipse, Planet, True anomaly ν, Circle, "
+          "Virtual planet 1, Mean anomaly M, Virtual planet 2, Eccentric anomaly E. " + READOUT +
+          ".")
+BOXES = ["Animation", "Circle", "Virtual planet 1", "Virtual planet 2", "Mean anomaly M",
+         "Eccentric anomaly E", "True anomaly ν", "Planet", "Projection"]
 BARS = [("Eccentricity", "e = 0,6"), ("Time", "M = 36,0°"), ("Speed", "3,6° per step")]
 
 
@@ -69,7 +70,7 @@ class English(unittest.TestCase):
         try:
             do_action(circle, "Toggle")
             wait_until(lambda: "checked" not in states(circle), what="circle off")
-            wait_until(lambda: "Shown: Ellipse, Planet, Angle ν. M" in
+            wait_until(lambda: "Shown: Ellipse, Planet, True anomaly ν. M" in
                        fresh(figure).get_description(), what="description without the circle")
         finally:
             do_action(circle, "Toggle")
