@@ -1,4 +1,7 @@
 #include "classroommenu.h"
+#include "form1.h"
+#include "nullsurface.h"
+#include "setupapply.h"
 #include "setupstate.h"
 #include "texts.h"
 
@@ -103,6 +106,11 @@ void TestClassroomMenu::paletteCaptionsNameTheirColour() {
     QVERIFY2(caption.contains(named), qPrintable(caption));
     if (!notNamed.isEmpty())
         QVERIFY2(!caption.contains(notNamed), qPrintable(caption));
+    // The window made in that palette shows it.
+    const ParsedSetup setup = parseSetup("palette=" + palette.toStdString());
+    NullSurface surface;
+    const Form1 form(surface, ",", l, paletteFor(setup.state.palette));
+    QCOMPARE(q(form.Label9.Caption()), caption);
     // The rest of the sentence is the standard one.
     QCOMPARE(caption.left(20), q(l.of("Label9").caption).left(20));
     for (const texts::PaletteCaption& c : l.paletteCaptions) {
