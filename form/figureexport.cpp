@@ -20,3 +20,18 @@ std::string figureSvg(const SetupState& state, Surface& measure) {
     drawFigure(svg, state);
     return svg.document();
 }
+
+std::string figureFileName(const SetupState& state, std::string_view base) {
+    // The set-up's text starts with e and M; a name keeps no "=" or "&".
+    std::string setup = writeSetup(state);
+    setup = setup.substr(0, setup.find('&', setup.find('&') + 1));
+    std::string name(base);
+    name += '_';
+    for (char c : setup) {
+        if (c == '&')
+            name += '_';
+        else if (c != '=')
+            name += c;
+    }
+    return name;
+}

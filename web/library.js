@@ -128,13 +128,6 @@ mergeInto(LibraryManager.library, {
     },
     kl_watch: function () {
         window.addEventListener('hashchange', function () { _kepler_link_edited(); });
-        window.addEventListener('keydown', function (e) {
-            if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey &&
-                e.key.toLowerCase() === 's') {
-                e.preventDefault();
-                _kepler_link_save();
-            }
-        });
     },
 
     kc_open: function (id) {

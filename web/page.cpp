@@ -23,7 +23,7 @@ using design::viewNamed;
 Page::Page(const texts::Language& language, PaletteChoice palette)
     : window_(dom::Element::byId("Form1")), P("P", paletteFor(palette).background),
       form_(P, dom::decimalSeparator(), language, paletteFor(palette)),
-      link_(form_, P, palette) {
+      link_(form_, palette), menu_(form_, link_, P, palette) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
     design();
@@ -42,6 +42,7 @@ void Page::fit() {
     // A new backing store is blank: the figure must be there again at once.
     if (P.resize(f.canvas) && loaded_)
         form_.zeichnen();
+    menu_.place(f, v.width, v.height);
 }
 
 void Page::design() {

@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "canvassurface.h"
 #include "checkboxview.h"
+#include "classroommenuview.h"
 #include "dom.h"
 #include "form1.h"
 #include "labelview.h"
@@ -39,6 +40,7 @@ private:
     std::optional<Announcer> announcer_;
     std::optional<dom::Element> firstFocus_;
     SetupLink link_;
+    ClassroomMenuView menu_;
     int timer_ = 0;
     bool loaded_ = false;
 };

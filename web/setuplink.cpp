@@ -1,7 +1,6 @@
 #include "setuplink.h"
 
 #include "dom.h"
-#include "figureexport.h"
 #include "setupapply.h"
 
 #include <emscripten/emscripten.h>
@@ -14,8 +13,10 @@ void kl_fragment(char* out, int size);
 void kl_replace_fragment(const char* fragment);
 void kl_info(const char* line);
 void kl_reload();
-void kl_download(const char* contents, const char* type, const char* fileName);
 void kl_watch();
+void km_stored(const char* key, char* out, int size);
+void km_store(const char* key, const char* value);
+void km_base(char* out, int size);
 }
 
 namespace {
@@ -30,13 +31,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_edited() {
         theLink->fragmentEdited();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_save() {
-    if (theLink)
-        theLink->saveRequested();
-}
 
-SetupLink::SetupLink(Form1& form, Surface& measure, PaletteChoice palette)
-    : form_(form), measure_(measure), palette_(palette) {
+SetupLink::SetupLink(Form1& form, PaletteChoice palette) : form_(form), palette_(palette) {
     theLink = this;
 }
 
@@ -59,27 +55,48 @@ SetupState SetupLink::setup() const {
 }
 
 namespace {
+// Where the device keeps the user's last choice of each.
+constexpr const char* kStoredKeys[] = {"lang", "palette"};
+
+std::string stored(const char* key) {
+    char out[64] = {};
+    km_stored((std::string("kepler.") + key).c_str(), out, sizeof out);
+    return out;
+}
+
 std::string fragment() {
     std::string text(kMaxSetupLength + 2, '\0');
     kl_fragment(text.data(), static_cast<int>(text.size()));
     text.resize(text.find('\0'));
     return text;
 }
+
+// The choices kept on the device that read without a fault, as pairs to stand before a link's:
+// the last of a repeated key counts, so a link's own language or palette wins.
+std::string choices() {
+    std::string kept;
+    for (const char* key : kStoredKeys) {
+        const std::string pair = std::string(key) + "=" + stored(key);
+        if (parseSetup(pair).ignored.empty())
+            kept += pair + "&";
+    }
+    return kept;
+}
 } // namespace
 
 LanguageChoice SetupLink::openingLanguage() {
-    return parseSetup(fragment()).state.language;
+    return parseSetup(choices() + fragment()).state.language;
 }
 
 PaletteChoice SetupLink::openingPalette() {
-    return parseSetup(fragment()).state.palette;
+    return parseSetup(choices() + fragment()).state.palette;
 }
 
 void SetupLink::applyFragment() {
     const std::string text = fragment();
     if (text.empty())
         return;
-    const ParsedSetup parsed = parseSetup(text);
+    const ParsedSetup parsed = parseSetup(choices() + text);
     // The window's words and colours are fixed once it is made: a link edited to another
     // language or palette opens the page afresh in it.
     if (&texts::language(parsed.state.language) != &form_.texts() ||
@@ -115,7 +132,16 @@ void SetupLink::writeFragment() {
     kl_replace_fragment(writeSetup(setup()).c_str());
 }
 
-void SetupLink::saveRequested() {
-    const std::string name = std::string(form_.texts().menu.fileName) + ".svg";
-    kl_download(figureSvg(setup(), measure_).c_str(), "image/svg+xml", name.c_str());
+std::string SetupLink::link() const {
+    char base[2048] = {};
+    km_base(base, sizeof base);
+    return std::string(base) + "#" + writeSetup(setup());
+}
+
+void SetupLink::reopen(const SetupState& state) {
+    km_store("kepler.lang", std::string(texts::language(state.language).code).c_str());
+    km_store("kepler.palette",
+             state.palette == PaletteChoice::projector ? "projector" : "standard");
+    kl_replace_fragment(writeSetup(state).c_str());
+    kl_reload();
 }

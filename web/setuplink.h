@@ -6,13 +6,13 @@
 // The set-up in the page's address: the URL fragment is read when the page opens (and when the
 // user edits it) and applied; as the user changes the controls the fragment follows, with
 // history.replaceState so that no history entries pile up, and not while the animation runs
-// (once it stops). Ctrl+S downloads the figure as SVG; the browser's own menu on the canvas
-// keeps "save image" for the PNG.
+// (once it stops); a link taken while it runs is made on demand. The language and palette last
+// chosen in the menu are kept on the device and stand before the address's fragment, so that
+// the installed app opens in them and a link that names its own still wins.
 class SetupLink {
 public:
-    // `measure` measures texts for the SVG in the canvas's fonts; `palette` is the one the page
-    // was made in.
-    SetupLink(Form1& form, Surface& measure, PaletteChoice palette);
+    // `palette` is the one the page was made in.
+    SetupLink(Form1& form, PaletteChoice palette);
     SetupLink(const SetupLink&) = delete;
     SetupLink& operator=(const SetupLink&) = delete;
     ~SetupLink();
@@ -26,18 +26,24 @@ public:
     // Applies the fragment the page was opened with, if any, and starts following the user.
     void start();
 
+    // The page's address with the set-up on the screen now, the time and `run` included while
+    // the animation runs.
+    std::string link() const;
+    // The set-up on the screen now.
+    SetupState setup() const;
+    // Opens the page afresh in that set-up, to change the words or colours, which are fixed
+    // once the window is made; keeps its language and palette as the user's choice.
+    void reopen(const SetupState& state);
+
     // Entries from the page's script.
     void fragmentEdited();
-    void saveRequested();
 
 private:
     void applyFragment();
     void changed();
     void writeFragment();
-    SetupState setup() const;
 
     Form1& form_;
-    Surface& measure_;
     PaletteChoice palette_ = PaletteChoice::standard;
     LanguageChoice language_ = LanguageChoice::de;
     int pending_ = 0; // the timer of a fragment update waiting to be written

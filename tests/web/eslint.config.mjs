@@ -8,7 +8,8 @@ const browser = readonly(['window', 'document', 'console', 'navigator', 'matchMe
                           'performance', 'requestAnimationFrame', 'MutationObserver',
                           'OffscreenCanvas', 'WebAssembly', 'getComputedStyle', 'location',
                           'history', 'Blob', 'URL', 'DOMParser', 'devicePixelRatio',
-                          'visualViewport', 'getSelection', 'createImageBitmap', 'fetch']);
+                          'visualViewport', 'getSelection', 'createImageBitmap', 'fetch',
+                          'KeyboardEvent']);
 const node = readonly(['process', 'require', 'console', 'URL', 'setTimeout']);
 
 export default [
@@ -23,7 +24,7 @@ export default [
     },
     {
         // Emscripten links these in: the runtime's helpers and the program's exports.
-        files: ['web/library.js', 'web/halt.js', 'web/offline.js'],
+        files: ['web/library.js', 'web/menu.js', 'web/halt.js', 'web/offline.js'],
         languageOptions: {
             sourceType: 'script',
             ecmaVersion: 2020,
@@ -31,7 +32,9 @@ export default [
                 ...browser,
                 ...readonly(['mergeInto', 'LibraryManager', 'UTF8ToString', 'stringToUTF8',
                              '_kepler_dom_event', '_kepler_link_edited', 'HEAPF64',
-                             '_kepler_link_save', 'keplerColour']),
+                             '_kepler_menu_chosen', '_kepler_menu_print', 'keplerColour',
+                             'keplerMenu', 'keplerNote', 'keplerDialog', 'keplerQr', 'qrcode',
+                             'localStorage']),
                 Module: 'writable',
             },
         },

@@ -1,6 +1,7 @@
 // The set-up in the page's address: a link restores exactly what it names, the address follows
 // the user (not the running animation), a reload keeps it, bad links say what they ignored on
-// the console's info level only, and Ctrl+S downloads the figure as SVG.
+// the console's info level only, and the menu saves the figure as SVG; Ctrl+S stays the
+// browser's.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { checked, frames, open, readout, useBrowser, value } from './browser.mjs';
@@ -149,14 +150,23 @@ describe('link', () => {
         });
     }
 
-    test('Ctrl+S downloads the figure as SVG and leaves the layout alone', async () => {
-        const { page, close } = await open({ hash: '#e=0.8&M=90&projection=1' });
-        const layout = await page.evaluate(() => document.body.innerHTML.length);
+    test('the menu saves the figure as SVG by a tap and leaves the layout alone', async () => {
+        const { page, close } = await open({ hash: '#e=0.8&M=90&projection=1', touch: true,
+                                             width: 768, height: 1024 });
+        const layout = await page.evaluate(() => document.getElementById('Form1').innerHTML);
+        // Ctrl+S is the browser's again: the page takes nothing from it.
+        const taken = await page.evaluate(() => {
+            const e = new KeyboardEvent('keydown', { key: 's', ctrlKey: true, cancelable: true });
+            window.dispatchEvent(e);
+            return e.defaultPrevented;
+        });
+        assert.equal(taken, false);
+        await page.tap('#menu-button');
         const [download] = await Promise.all([
             page.waitForEvent('download'),
-            page.keyboard.press('Control+s'),
+            page.tap('#menu-saveSvg'),
         ]);
-        assert.equal(download.suggestedFilename(), 'Kepler-Figur.svg');
+        assert.equal(download.suggestedFilename(), 'Kepler-Figur_e0.8_M90.svg');
         const path = await download.path();
         const { readFile } = await import('node:fs/promises');
         const svg = await readFile(path, 'utf8');
@@ -171,7 +181,8 @@ describe('link', () => {
         }, svg);
         assert.deepEqual(parsed, { error: null, width: '15.319cm', height: '13.07cm',
                                    kinds: ['circle', 'ellipse', 'line', 'path', 'rect', 'text'] });
-        assert.equal(await page.evaluate(() => document.body.innerHTML.length), layout);
+        assert.equal(await page.evaluate(() => document.getElementById('Form1').innerHTML),
+                     layout);
         await close();
     });
 });

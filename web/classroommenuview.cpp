@@ -1,0 +1,208 @@
+#include "classroommenuview.h"
+
+#include "figureexport.h"
+#include "menubutton.h"
+#include "setupapply.h"
+#include "spokentext.h"
+#include "texts.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+// The page side, in menu.js and library.js.
+extern "C" {
+void km_create(const char* label);
+void km_colours(int background, int text);
+void km_place(double left, double top, double size);
+int km_item(const char* name, const char* caption, const char* group, int checked, int separator,
+            const char* needs);
+void km_heading(const char* caption, int separator);
+void km_copy(const char* link, const char* copied, const char* cannot);
+void km_share(const char* link, const char* title);
+void km_qr(const char* link, const char* title, const char* fromFile, const char* close);
+void km_help(const char* title, const char* text, const char* close);
+void km_full_screen();
+void km_watch_full_screen(int index, const char* enter, const char* exit);
+void km_png(const char* canvasId, const char* fileName);
+void km_print_layout(const char* title, const char* svg, const char* lines, const char* linkLabel,
+                     const char* link);
+void km_print();
+void km_watch_print();
+void kl_download(const char* contents, const char* type, const char* fileName);
+}
+
+namespace {
+ClassroomMenuView* theMenu = nullptr;
+
+std::string s(std::string_view v) {
+    return std::string(v);
+}
+
+constexpr PaletteChoice kPalettes[] = {PaletteChoice::standard, PaletteChoice::projector};
+constexpr std::string_view kPaletteCodes[] = {"standard", "projector"};
+constexpr int kPngScale = 4;
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kepler_menu_chosen(int index) {
+    if (theMenu)
+        theMenu->chosen(index);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kepler_menu_print() {
+    if (theMenu)
+        theMenu->preparePrint();
+}
+
+ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure,
+                                     PaletteChoice palette)
+    : form_(form), link_(link), measure_(measure), palette_(palette) {
+    theMenu = this;
+    const texts::ClassroomMenu& words = form_.texts().classroom;
+    km_create(s(words.button).c_str());
+    km_colours(static_cast<int>(form_.colours().background),
+               static_cast<int>(form_.colours().text));
+    using classroommenu::Entry;
+    for (const classroommenu::Item& item : classroommenu::items()) {
+        if (!classroommenu::offers(item, classroommenu::kPage))
+            continue;
+        const std::string name = s(item.name);
+        const std::string caption = s(words.of(item.name));
+        const int separator = item.separatorBefore ? 1 : 0;
+        if (item.entry == Entry::language) {
+            km_heading(caption.c_str(), separator);
+            int at = 0;
+            for (const texts::Language* l : texts::languages()) {
+                const std::string row = name + "-" + s(l->code);
+                km_item(row.c_str(), s(l->name).c_str(), name.c_str(), l == &form_.texts(), 0,
+                        "");
+                // The row speaks its own language.
+                rows_.push_back({&item, at++});
+            }
+        } else if (item.entry == Entry::palette) {
+            km_heading(caption.c_str(), separator);
+            for (int at = 0; at < 2; ++at) {
+                const std::string row = name + "-" + s(kPaletteCodes[at]);
+                km_item(row.c_str(), s(words.paletteName(kPaletteCodes[at])).c_str(),
+                        name.c_str(), kPalettes[at] == palette_, 0, "");
+                rows_.push_back({&item, at});
+            }
+        } else {
+            const char* needs = item.entry == Entry::share        ? "share"
+                                : item.entry == Entry::fullScreen ? "fullscreen"
+                                                                  : "";
+            const int index = km_item(name.c_str(), caption.c_str(), "", 0, separator, needs);
+            rows_.push_back({&item, -1});
+            if (item.entry == Entry::fullScreen)
+                km_watch_full_screen(index, caption.c_str(), s(words.exitFullScreen).c_str());
+        }
+    }
+    km_watch_print();
+}
+
+ClassroomMenuView::~ClassroomMenuView() {
+    theMenu = nullptr;
+}
+
+void ClassroomMenuView::place(const WindowFit& fit, double viewportWidth, double viewportHeight) {
+    const MenuButtonPlace p = menuButtonPlace(fit, viewportWidth, viewportHeight);
+    km_place(p.left, p.top, p.size);
+}
+
+void ClassroomMenuView::savePng(int scale) {
+    const std::string name = figureFileName(link_.setup(), form_.texts().menu.fileName) + ".png";
+    if (scale == 0) {
+        // What the screen shows, pixel for pixel.
+        km_png("P", name.c_str());
+        return;
+    }
+    if (!export_)
+        export_.emplace("export", form_.colours().background);
+    const design::Size size = design::pictureSize();
+    export_->resize(scale, size.width * scale, size.height * scale);
+    drawFigure(*export_, link_.setup());
+    km_png("export", name.c_str());
+}
+
+void ClassroomMenuView::preparePrint() {
+    const texts::Language& words = form_.texts();
+    // On paper in the light palette, which needs no dark ink on the whole sheet.
+    SetupState state = link_.setup();
+    state.palette = PaletteChoice::projector;
+    const std::string svg = figureSvg(state, measure_);
+    std::string lines = form_.Label1.Caption() + "\n" + spoken::readout(form_) + "\n";
+    for (CheckBox* box : {&form_.Check1, &form_.cP, &form_.cWny, &form_.cKB, &form_.cP1,
+                          &form_.cWM, &form_.cP2, &form_.cWE, &form_.cPrj}) {
+        // Ticks as characters: browsers leave background images off paper.
+        lines += box->Value() == 1 ? "\u2611 " : "\u2610 ";
+        lines += s(words.spokenName(box->design().name)) + "\n";
+    }
+    lines.pop_back();
+    km_print_layout(s(words.title).c_str(), svg.c_str(), lines.c_str(),
+                    s(words.classroom.link).c_str(), link_.link().c_str());
+}
+
+void ClassroomMenuView::chosen(int index) {
+    if (index < 0 || index >= static_cast<int>(rows_.size()))
+        return;
+    const Row& row = rows_[static_cast<std::size_t>(index)];
+    const texts::ClassroomMenu& words = form_.texts().classroom;
+    using classroommenu::Entry;
+    switch (row.item->entry) {
+    case Entry::copyLink:
+        km_copy(link_.link().c_str(), s(words.linkCopied).c_str(), s(words.cannotCopy).c_str());
+        break;
+    case Entry::share:
+        km_share(link_.link().c_str(), s(form_.texts().title).c_str());
+        break;
+    case Entry::qrCode:
+        km_qr(link_.link().c_str(), s(words.qrTitle).c_str(), s(words.qrFromFile).c_str(),
+              s(words.close).c_str());
+        break;
+    case Entry::saveSvg: {
+        const std::string name =
+            figureFileName(link_.setup(), form_.texts().menu.fileName) + ".svg";
+        kl_download(figureSvg(link_.setup(), measure_).c_str(), "image/svg+xml", name.c_str());
+        break;
+    }
+    case Entry::savePng:
+        savePng(0);
+        break;
+    case Entry::savePng4x:
+        savePng(kPngScale);
+        break;
+    case Entry::print:
+        preparePrint();
+        km_print();
+        break;
+    case Entry::language: {
+        SetupState state = link_.setup();
+        state.language = static_cast<LanguageChoice>(row.choice);
+        link_.reopen(state);
+        break;
+    }
+    case Entry::palette: {
+        SetupState state = link_.setup();
+        state.palette = kPalettes[row.choice];
+        link_.reopen(state);
+        break;
+    }
+    case Entry::fullScreen:
+        km_full_screen();
+        break;
+    case Entry::reset: {
+        SetupState start;
+        start.palette = palette_;
+        start.language = link_.setup().language;
+        applySetup(form_, start);
+        break;
+    }
+    case Entry::help:
+        km_help(s(words.helpTitle).c_str(), s(words.help).c_str(), s(words.close).c_str());
+        break;
+    case Entry::copySetup:
+    case Entry::copyPicture:
+    case Entry::savePicture:
+        break;
+    }
+}

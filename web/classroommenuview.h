@@ -1,0 +1,42 @@
+#pragma once
+
+#include "canvassurface.h"
+#include "classroommenu.h"
+#include "fit.h"
+#include "form1.h"
+#include "setuplink.h"
+
+#include <optional>
+#include <vector>
+
+// The page's menu: a button in the design's free corner or the viewport's surround, and the
+// entries of the classroom menu that the page offers, in the window's language and palette.
+class ClassroomMenuView {
+public:
+    ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure, PaletteChoice palette);
+    ClassroomMenuView(const ClassroomMenuView&) = delete;
+    ClassroomMenuView& operator=(const ClassroomMenuView&) = delete;
+    ~ClassroomMenuView();
+
+    // Follows the window's fit to the viewport.
+    void place(const WindowFit& fit, double viewportWidth, double viewportHeight);
+
+    // From the page's script.
+    void chosen(int index);
+    void preparePrint();
+
+private:
+    struct Row {
+        const classroommenu::Item* item;
+        int choice; // a language or palette, for the rows of a choice; else -1
+    };
+
+    void savePng(int scale);
+
+    Form1& form_;
+    SetupLink& link_;
+    Surface& measure_;
+    PaletteChoice palette_;
+    std::vector<Row> rows_;
+    std::optional<CanvasSurface> export_;
+};
