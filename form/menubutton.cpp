@@ -12,7 +12,7 @@ FreeCorner freeCorner() {
     const design::Control& right = design::control("Check1");
     const double top = twips::toPixels(above.top + above.height);
     return {0, top, static_cast<double>(twips::toPixels(right.left)),
-            twips::toPixels(design::kWindow.height) - top};
+            design::windowSize().height - top};
 }
 
 namespace {
@@ -24,7 +24,7 @@ FreeCorner besideReadout() {
     const design::Control& below = design::control("Label6");
     const double left = twips::toPixels(readout.left + readout.width);
     const double top = twips::toPixels(above.top + above.height);
-    return {left, top, twips::toPixels(design::kWindow.width) - left,
+    return {left, top, design::windowSize().width - left,
             twips::toPixels(below.top) - top};
 }
 
@@ -45,7 +45,7 @@ MenuButtonPlace placed(const WindowFit& fit, double viewportHeight) {
     if (fits(freeCorner(), fit, size, p))
         return p;
     const double windowBottom =
-        std::min(viewportHeight, fit.top + twips::toPixels(design::kWindow.height) * fit.scale);
+        std::min(viewportHeight, fit.top + design::windowSize().height * fit.scale);
     const double below = viewportHeight - windowBottom;
     const double beside = fit.left;
     // Under the window's bottom-left corner, or left of it.

@@ -118,8 +118,7 @@ void ClassroomMenuView::savePng(int scale) {
     }
     if (!export_)
         export_.emplace("export", form_.colours().background);
-    const design::Size size = design::pictureSize();
-    export_->resize(scale, size.width * scale, size.height * scale);
+    export_->resize(fitCanvas(scale));
     drawFigure(*export_, link_.setup());
     km_png("export", name.c_str());
 }
