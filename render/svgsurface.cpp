@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "join.h"
+#include "machinenumber.h"
 #include "pi.h"
 #include "pixels.h"
 #include "surfacechecks.h"
@@ -16,15 +17,9 @@ namespace {
 // line height above the baseline.
 constexpr double kAscentOfHeight = 0.928 / 1.164;
 
+// A thousandth of a pixel is finer than any renderer draws.
 std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", v);
-    std::string s(text);
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    return s == "-0" ? "0" : s;
+    return machineNumber(v, 3);
 }
 
 std::string colour(Rgb c) {

@@ -1,9 +1,10 @@
 #include "layout.h"
 
 #include "fonts.h"
+#include "machinenumber.h"
 #include "twips.h"
 
-#include <cstdio>
+#include <string>
 
 namespace layout {
 
@@ -12,9 +13,7 @@ std::string px(int pixels) {
 }
 
 std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return machineNumber(value, 6);
 }
 
 std::string px(double pixels) {

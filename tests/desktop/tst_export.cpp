@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "picturemenu.h"
 #include "setupstate.h"
+#include "svgnumbers.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <clocale>
 
 #include <unistd.h>
 
@@ -19,6 +22,7 @@ class TestExport : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowStartsInSetup_data();
     void windowStartsInSetup();
     void pictureMenu();
@@ -78,6 +82,14 @@ double differing(const QImage& a, const QImage& b, int tolerance) {
 
 } // namespace
 
+void TestExport::initTestCase() {
+    // CTest runs this suite again in other locales, which Qt hands to the C library; a locale
+    // the C library lacks would leave it in C and the run would prove nothing.
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (!wanted.isEmpty())
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), wanted);
+}
+
 void TestExport::windowStartsInSetup_data() {
     QTest::addColumn<QString>("setup");
     QTest::newRow("start") << "";
@@ -130,8 +142,11 @@ void TestExport::pictureMenu() {
     menu.copyPicture().trigger();
     QVERIFY(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
             window.picture().image().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")),
-             figurefile::svg(window.setup()));
+    const QByteArray copied =
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml"));
+    QCOMPARE(copied, figurefile::svg(window.setup()));
+    QVERIFY(copied.contains("<circle "));
+    QCOMPARE(notPlainNumbers(copied), QString());
 
     // Saving by the name's ending; a bad place or type says why.
     QTemporaryDir dir;
@@ -141,7 +156,9 @@ void TestExport::pictureMenu() {
     QCOMPARE(menu.saveTo(dir.filePath("a.SVG")), QString());
     QFile svg(dir.filePath("a.SVG"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QVERIFY(svg.readAll().startsWith("<?xml"));
+    const QByteArray saved = svg.readAll();
+    QVERIFY(saved.startsWith("<?xml"));
+    QCOMPARE(notPlainNumbers(saved), QString());
     QVERIFY(!menu.saveTo(dir.filePath("missing/a.png")).isEmpty());
     QVERIFY(!menu.saveTo(dir.filePath("a.gif")).isEmpty());
     QVERIFY(!QFile::exists(dir.filePath("a.gif")));
@@ -221,7 +238,9 @@ void TestExport::programExports() {
     }
     QFile svg(dir.filePath(file));
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&svg);
+    const QByteArray document = svg.readAll();
+    QCOMPARE(notPlainNumbers(document), QString());
+    QXmlStreamReader xml(document);
     QStringList elements;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement)

@@ -2,13 +2,16 @@
 #include "pi.h"
 #include "pixels.h"
 #include "recordingsurface.h"
+#include "svgnumbers.h"
 #include "redraw.h"
 #include "surfacechecks.h"
 #include "svgsurface.h"
 
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <functional>
 
@@ -162,19 +165,32 @@ void TestSvgSurface::figureMatchesRecording_data() {
     QTest::addColumn<double>("e");
     QTest::addColumn<int>("time");
     QTest::addColumn<Options>("options");
-    QTest::newRow("start") << 0.6 << 1000 << Options::start();
+    // The C library's locale, as a Qt program takes it from the user.
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("start") << 0.6 << 1000 << Options::start() << QByteArray("C");
     QTest::newRow("everything, late in the turn")
-        << 0.9 << 8000 << Options::start().set({cPrj}, 1);
+        << 0.9 << 8000 << Options::start().set({cPrj}, 1) << QByteArray("C");
     QTest::newRow("circle off") << 0.3 << 2500
                                 << Options::start().set({cKB}, 0).disable(
-                                       {cP1, cP2, cWM, cWE, cPrj});
-    QTest::newRow("time 0, only planet") << 0.5 << 0 << Options::none().set({cP}, 1);
+                                       {cP1, cP2, cWM, cWE, cPrj})
+                                << QByteArray("C");
+    QTest::newRow("time 0, only planet")
+        << 0.5 << 0 << Options::none().set({cP}, 1) << QByteArray("C");
+    QTest::newRow("everything, German C library")
+        << 0.9 << 8000 << Options::start().set({cPrj}, 1) << QByteArray("de_DE.UTF-8");
+    QTest::newRow("start, American C library")
+        << 0.6 << 1000 << Options::start() << QByteArray("en_US.UTF-8");
 }
 
 void TestSvgSurface::figureMatchesRecording() {
     QFETCH(double, e);
     QFETCH(int, time);
     QFETCH(Options, options);
+    QFETCH(QByteArray, locale);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool localeSet = std::setlocale(LC_ALL, locale.constData()) != nullptr;
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.c_str()); });
+    QVERIFY2(localeSet, "the C library has no such locale: CTest makes it and sets LOCPATH");
     const OrbitState orbit = orbitAt(e);
 
     RecordingSurface recording;
@@ -186,6 +202,8 @@ void TestSvgSurface::figureMatchesRecording() {
     QString error;
     const Primitives drawn = elements(svg.document(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString unreadable = notPlainNumbers(QByteArray::fromStdString(svg.document()));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
     const QString differences = compare(drawn, expectedElements(recording.drawn), 2e-4);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
