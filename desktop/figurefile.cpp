@@ -4,18 +4,12 @@
 #include "imagesurface.h"
 #include "setupapply.h"
 
+#include "wholefile.h"
+
 #include <QBuffer>
-#include <QSaveFile>
+#include <QFile>
 
 namespace figurefile {
-
-namespace {
-QString written(QSaveFile& file) {
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
-} // namespace
 
 QImage image(const SetupState& state, int scale) {
     ImageSurface surface(scale, paletteFor(state.palette).background);
@@ -32,14 +26,9 @@ QByteArray svg(const SetupState& state) {
 }
 
 QString write(const QByteArray& contents, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return file.errorString();
-    }
-    return written(file);
+    return QString::fromStdString(writeWholeFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size()))));
 }
 
 QString write(const QImage& picture, const QString& path) {

@@ -7,12 +7,21 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <clocale>
+#include <csignal>
+#include <cstring>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // The set-up and the figure leaving the program: the window started in a set-up, the picture's
@@ -32,6 +41,8 @@ private slots:
     void programExports();
     void programRefusesBadPaths_data();
     void programRefusesBadPaths();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void programSaysWhatItIgnored();
 };
 
@@ -51,13 +62,18 @@ QString program() {
     return qEnvironmentVariable("KEPLER_ANIMATION");
 }
 
-// The program run to its end without a display: no X, no Wayland, no platform named.
-QProcess* run(const QStringList& arguments, QObject* parent) {
-    auto* process = new QProcess(parent);
+// This environment without a display: no X, no Wayland, no platform named.
+QProcessEnvironment withoutDisplay() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
-    process->setProcessEnvironment(env);
+    return env;
+}
+
+// The program run to its end without a display.
+QProcess* run(const QStringList& arguments, QObject* parent) {
+    auto* process = new QProcess(parent);
+    process->setProcessEnvironment(withoutDisplay());
     process->start(program(), arguments);
     return process;
 }
@@ -254,21 +270,50 @@ void TestExport::programExports() {
 void TestExport::programRefusesBadPaths_data() {
     QTest::addColumn<QString>("where"); // below the temporary folder
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("missing folder") << "missing/f.png" << false;
-    QTest::newRow("missing folder, svg") << "missing/f.svg" << false;
-    QTest::newRow("a folder's name") << "sub.png" << false;
-    QTest::newRow("no permission") << "locked/f.png" << true;
+    QTest::addColumn<QString>("cause"); // what the line ends in; empty: whatever the system says
+    QTest::newRow("missing folder") << "missing/f.png" << false << "No such file or directory";
+    QTest::newRow("missing folder, svg") << "missing/f.svg" << false << "No such file or directory";
+    QTest::newRow("a folder's name") << "sub.png" << false << "a folder, not a regular file";
+    QTest::newRow("no permission") << "locked/f.png" << true << "Permission denied";
+    QTest::newRow("a device") << "full.svg" << false << "a device, not a regular file";
+    QTest::newRow("a device, png") << "full.png" << false << "a device, not a regular file";
+    QTest::newRow("a link to a device") << "link.svg" << false << "a device, not a regular file";
+    QTest::newRow("a named pipe") << "pipe.svg" << false << "a named pipe, not a regular file";
+    QTest::newRow("a socket") << "socket.png" << false << "a socket, not a regular file";
 }
 
 void TestExport::programRefusesBadPaths() {
+    // One line with the cause and status 1; what the name stood for stays as it was.
     QFETCH(QString, where);
     QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
-    QDir(dir.path()).mkdir(QStringLiteral("sub.png"));
-    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    const QDir folder(dir.path());
+    folder.mkdir(QStringLiteral("sub.png"));
+    folder.mkdir(QStringLiteral("locked"));
     QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
+    // A device of our own like /dev/full (which a failing test must not replace).
+    for (const char* name : {"full.svg", "full.png"}) {
+        if (mknod(qPrintable(dir.filePath(name)), S_IFCHR | 0666, makedev(1, 7)) != 0 &&
+            where == QLatin1String(name))
+            QSKIP("making a device node needs root");
+    }
+    QVERIFY(QFile::link(dir.filePath("full.svg"), dir.filePath("link.svg")));
+    QCOMPARE(mkfifo(qPrintable(dir.filePath("pipe.svg")), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(sock >= 0);
+    const auto closeSocket = qScopeGuard([sock] { close(sock); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("socket.png"));
+    QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    QCOMPARE(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct stat before {};
+    const bool existed = lstat(qPrintable(dir.filePath(where)), &before) == 0;
+
     QStringList arguments{"--export", dir.filePath(where)};
     QString command = program();
     if (readOnlyFolder && geteuid() == 0) {
@@ -277,19 +322,150 @@ void TestExport::programRefusesBadPaths() {
         arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments;
         command = QStringLiteral("setpriv");
     }
+    const qsizetype entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size();
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(withoutDisplay());
     p.start(command, arguments);
     QVERIFY(p.waitForFinished(30000));
     const QString error = ownLines(p);
     QCOMPARE(p.exitCode(), 1);
-    QVERIFY2(error.startsWith(QStringLiteral("kepler-animation: cannot write ") + dir.filePath(where)),
-             qPrintable(error));
-    QCOMPARE(error.count(QLatin1Char('\n')), 1);
-    QVERIFY(!QFileInfo(dir.filePath(where)).isFile());
+    QCOMPARE(error, QStringLiteral("kepler-animation: cannot write %1: %2\n")
+                        .arg(dir.filePath(where), cause));
+    struct stat after {};
+    QCOMPARE(lstat(qPrintable(dir.filePath(where)), &after) == 0, existed);
+    if (existed) {
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+    if (where == QLatin1String("link.svg"))
+        QVERIFY(QFileInfo(dir.filePath("full.svg")).exists() &&
+                !QFileInfo(dir.filePath("full.svg")).isFile());
+    // Nothing left behind beside it.
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             entries);
+}
+
+namespace {
+
+// A folder on a disk with no room left: a small tmpfs filled up where the system lets us mount
+// one, else a folder where a limit on file sizes makes writes fail the same way.
+class FullDisk {
+public:
+    FullDisk() {
+        const QByteArray path = QFile::encodeName(dir_.path());
+        mounted_ = mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~FullDisk() {
+        release();
+        if (mounted_)
+            umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    bool mounted() const { return mounted_; }
+    // The cause a write here fails with.
+    QString cause() const {
+        return mounted_ ? QStringLiteral("No space left on device")
+                        : QStringLiteral("File too large");
+    }
+
+    // Takes what room is left.
+    void fill() {
+        if (!mounted_)
+            return;
+        QFile filler(filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    // Without a mount, limits the files of this process to 1 KiB until release().
+    void limitThisProcess() {
+        if (mounted_)
+            return;
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{1024, limit_.rlim_max};
+        limited_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    void release() {
+        if (limited_)
+            setrlimit(RLIMIT_FSIZE, &limit_);
+        limited_ = false;
+    }
+
+    // The command line that runs `program` with its files limited, when there is no mount.
+    QStringList wrapped(const QString& program, const QStringList& arguments) const {
+        if (mounted_)
+            return QStringList{program} + arguments;
+        return QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""), program} +
+               arguments;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit limit_{};
+};
+
+} // namespace
+
+void TestExport::fullDiskKeepsOldFile_data() {
+    QTest::addColumn<bool>("program"); // the real program's --export, or the picture's menu
+    QTest::addColumn<QString>("file");
+    QTest::newRow("--export, svg") << true << "f.svg";
+    QTest::newRow("--export, png") << true << "f.png";
+    QTest::newRow("Bild speichern unter, svg") << false << "f.svg";
+    QTest::newRow("Bild speichern unter, png") << false << "f.png";
+}
+
+void TestExport::fullDiskKeepsOldFile() {
+    QFETCH(bool, program);
+    QFETCH(QString, file);
+    FullDisk disk;
+    const QString path = disk.filePath(file);
+    const QByteArray old = "the old picture, to be kept";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    QString error;
+    if (program) {
+        disk.fill();
+        const QStringList command = disk.wrapped(::program(), {"--export", path});
+        QProcess q;
+        q.setProcessEnvironment(withoutDisplay());
+        q.start(command.first(), command.mid(1));
+        QVERIFY(q.waitForFinished(30000));
+        QCOMPARE(q.exitCode(), 1);
+        error = ownLines(q);
+        QCOMPARE(error, QStringLiteral("kepler-animation: cannot write %1: %2\n")
+                            .arg(path, disk.cause()));
+    } else {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        disk.fill();
+        disk.limitThisProcess();
+        error = window.pictureMenu().saveTo(path);
+        disk.release();
+        QCOMPARE(error, disk.cause());
+    }
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    // No half-written file left beside it.
+    const QStringList left =
+        QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left.size(), disk.mounted() ? 2 : 1);
 }
 
 void TestExport::programSaysWhatItIgnored() {
