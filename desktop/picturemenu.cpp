@@ -6,7 +6,9 @@
 #include "mainwindow.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -50,18 +52,42 @@ void PictureMenu::askAndSave() {
     const texts::PictureMenu& words = window_.form().texts().menu;
     const QString png = qstr(words.pngFilter);
     const QString svg = qstr(words.svgFilter);
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(&window_, qstr(words.saveTitle),
-                                                qstr(words.fileName) + QStringLiteral(".png"),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty())
+    QFileDialog dialog(&window_, qstr(words.saveTitle),
+                       qstr(words.fileName) + QStringLiteral(".png"),
+                       png + QStringLiteral(";;") + svg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending to a name without one before it checks whether that file
+    // exists, so that it asks about the file that will really be written.
+    const auto suffixOf = [&](const QString& filter) {
+        return filter == svg ? QStringLiteral("svg") : QStringLiteral("png");
+    };
+    dialog.setDefaultSuffix(suffixOf(png));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QString path = chosen;
     if (pictureFormatOf(path.toStdString()) == PictureFormat::none)
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += QStringLiteral(".") + suffixOf(dialog.selectedNameFilter());
+    // A name with another ending ("a.txt") gets the picture's ending only now: ask as the
+    // dialog does, in its words.
+    if (path != chosen && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) &&
+        !replaceConfirmed(path))
+        return;
     const QString error = saveTo(path);
     if (!error.isEmpty()) {
         QMessageBox::warning(&window_, qstr(words.saveTitle),
                              qstr(words.cannotSave) + QStringLiteral("\n") + path +
                                  QStringLiteral("\n") + error);
     }
+}
+
+bool PictureMenu::replaceConfirmed(const QString& path) {
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(&window_, qstr(window_.form().texts().menu.saveTitle), question,
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }

@@ -24,6 +24,8 @@ public:
 
 private:
     void askAndSave();
+    // Whether the user wants the existing file at `path` replaced.
+    bool replaceConfirmed(const QString& path);
 
     MainWindow& window_;
     QMenu menu_;

@@ -4,11 +4,16 @@
 #include "setupstate.h"
 #include "svgnumbers.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -35,6 +40,8 @@ private slots:
     void windowStartsInSetup_data();
     void windowStartsInSetup();
     void pictureMenu();
+    void saveDialogAsksBeforeReplacing_data();
+    void saveDialogAsksBeforeReplacing();
     void svgRenderedLikePng_data();
     void svgRenderedLikePng();
     void programExports_data();
@@ -196,6 +203,84 @@ void TestExport::pictureMenu() {
         QTRY_VERIFY2(menu.menu().isVisible(), how == 0 ? "menu key" : "right click");
         menu.menu().hide();
     }
+}
+
+void TestExport::saveDialogAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("svgFilter");
+    QTest::addColumn<QString>("written"); // the file the dialog must ask about
+    QTest::addColumn<bool>("replace");    // the answer
+    QTest::newRow("no ending, PNG, kept") << "figure" << false << "figure.png" << false;
+    QTest::newRow("no ending, PNG, replaced") << "figure" << false << "figure.png" << true;
+    QTest::newRow("no ending, SVG, kept") << "figure" << true << "figure.svg" << false;
+    QTest::newRow("no ending, SVG, replaced") << "figure" << true << "figure.svg" << true;
+    QTest::newRow("another ending, kept") << "figure.txt" << false << "figure.txt.png" << false;
+    QTest::newRow("the ending typed, kept") << "figure.png" << false << "figure.png" << false;
+}
+
+void TestExport::saveDialogAsksBeforeReplacing() {
+    // "Bild speichern unter …" with a name over an existing file asks about the file that will
+    // really be written, and keeps it on "No".
+    QFETCH(QString, typed);
+    QFETCH(bool, svgFilter);
+    QFETCH(QString, written);
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    const QByteArray old = "the old picture, to be kept";
+    {
+        QFile f(dir.filePath(written));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Plays the user from the event loops of the dialog and the question it asks.
+    bool typedIn = false;
+    bool asked = false;
+    QString question;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, &window, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = true;
+            question = box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typedIn) {
+            typedIn = true;
+            dialog->setDirectory(dir.path());
+            const QString filter = dialog->nameFilters().value(svgFilter ? 1 : 0);
+            dialog->selectNameFilter(filter);
+            // As chosen in the dialog's list, which tells whoever listens.
+            emit dialog->filterSelected(filter);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            QMetaObject::invokeMethod(
+                name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+        } else if (dialog) {
+            // After "No" the dialog stays open for another name.
+            dialog->reject();
+        }
+    });
+    user.start();
+    window.pictureMenu().savePicture().trigger();
+    user.stop();
+    QVERIFY(typedIn);
+
+    QVERIFY2(asked, "no question before replacing the file");
+    QVERIFY2(question.contains(written), qPrintable(question));
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray now = file.readAll();
+    if (replace)
+        QVERIFY(now.startsWith(svgFilter ? QByteArray("<?xml") : QByteArray("\x89PNG")));
+    else
+        QCOMPARE(now, old);
+    // Nothing else written under another name.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 void TestExport::svgRenderedLikePng_data() {
