@@ -30,4 +30,3 @@ QString notPlainNumbers(const QByteArray& svg) {
     }
     return out;
 }
-

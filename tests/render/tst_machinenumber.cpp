@@ -45,8 +45,7 @@ private:
 const char* const kLocales[] = {"C", "de_DE.UTF-8", "en_US.UTF-8", "ps_AF.UTF-8"};
 
 // Each row once per locale, the locale in the row's name.
-template <typename Row>
-void perLocale(const char* name, Row row) {
+template <typename Row> void perLocale(const char* name, Row row) {
     for (const char* locale : kLocales)
         row(QTest::addRow("%s, %s", name, locale) << QByteArray(locale));
 }
@@ -59,7 +58,8 @@ void TestMachineNumber::written_data() {
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* name, double value, int decimals, const char* expected) {
-        perLocale(name, [&](QTestData& r) { r << value << decimals << QString::fromLatin1(expected); });
+        perLocale(name,
+                  [&](QTestData& r) { r << value << decimals << QString::fromLatin1(expected); });
     };
     row("fraction", 289.2951, 3, "289.295");
     row("rounded up", 0.0005000001, 3, "0.001");

@@ -2,9 +2,9 @@
 #include "pi.h"
 #include "pixels.h"
 #include "recordingsurface.h"
-#include "svgnumbers.h"
 #include "redraw.h"
 #include "surfacechecks.h"
+#include "svgnumbers.h"
 #include "svgsurface.h"
 
 #include <QScopeGuard>
