@@ -17,14 +17,34 @@
 namespace {
 
 bool starting = true;
+// The command line as read before Qt took its own options out of it.
+const CommandLine* earlyLine = nullptr;
 QtMessageHandler qtHandler = nullptr;
 // What Qt says while it connects to the display, held back until it is known whether it did.
 std::vector<std::tuple<QtMsgType, QString, QByteArray>> heldBack;
 
+void say(const std::string& line) {
+    std::fprintf(stderr, "kepler-animation: %s\n", line.c_str());
+}
+
+// A mistake on the command line: the reason, the usage and status 2.
+int usageError(const std::string& error) {
+    say(error);
+    std::fputs(commandLineUsage(), stderr);
+    return 2;
+}
+
 // Without a display Qt ends the program with a fatal message, a core dump and the advice to
-// reinstall it. Started over SSH or from a plain console, one line and status 1 say it better.
+// reinstall it. Started over SSH or from a plain console, one line and status 1 say it better;
+// a command line that could not have been followed anyway gets its usage error, as it would
+// with a display (Qt's own options are known only once it has a display).
 void messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (starting && type == QtFatalMsg) {
+        if (earlyLine != nullptr && !earlyLine->error.empty()) {
+            const int status = usageError(earlyLine->error);
+            std::fflush(stderr);
+            std::_Exit(status);
+        }
         std::fputs("kepler-animation: needs a graphical session, but no display could be "
                    "opened.\n",
                    stderr);
@@ -45,10 +65,6 @@ void started() {
         qtHandler(type, context, message);
     }
     heldBack.clear();
-}
-
-void say(const std::string& line) {
-    std::fprintf(stderr, "kepler-animation: %s\n", line.c_str());
 }
 
 int exportFigure(const CommandLine& line, const SetupState& state) {
@@ -74,6 +90,7 @@ int main(int argc, char* argv[]) {
     }
     if (!early.exportPath.empty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    earlyLine = &early;
 
     qtHandler = qInstallMessageHandler(messages);
     QApplication app(argc, argv);
@@ -83,11 +100,8 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const CommandLine line = parseCommandLine(arguments);
-    if (!line.error.empty()) {
-        say(line.error);
-        std::fputs(commandLineUsage(), stderr);
-        return 2;
-    }
+    if (!line.error.empty())
+        return usageError(line.error);
     const ParsedSetup setup = parseSetup(line.setup);
     if (!setup.ignored.empty())
         say(ignoredSummary(setup.ignored));

@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "figurefile.h"
 #include "mainwindow.h"
 #include "picturemenu.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,6 +53,8 @@ private slots:
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void programSaysWhatItIgnored();
+    void commandLineMistakes_data();
+    void commandLineMistakes();
 };
 
 namespace {
@@ -489,7 +493,8 @@ public:
         if (mounted_)
             return QStringList{program} + arguments;
         return QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                           QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""), program} +
+                           QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""),
+                           program} +
                arguments;
     }
 
@@ -583,6 +588,54 @@ void TestExport::programSaysWhatItIgnored() {
     QVERIFY(bad->waitForFinished(30000));
     QCOMPARE(bad->exitCode(), 2);
     QVERIFY(ownLines(*bad).startsWith(QLatin1String("kepler-animation: --scale must be")));
+}
+
+void TestExport::commandLineMistakes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display"); // the offscreen platform, else no display at all
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("firstLine");
+    const QString usage = QString::fromLatin1(commandLineUsage()).section(QLatin1Char('\n'), 0, 0);
+    for (const bool display : {false, true}) {
+        const char* where = display ? "offscreen" : "no display";
+        QTest::addRow("unknown option, %s", where)
+            << QStringList{"--bogus"} << display << 2
+            << QStringLiteral("kepler-animation: unknown option --bogus");
+        QTest::addRow("--export without a file, %s", where)
+            << QStringList{"--export"} << display << 2
+            << QStringLiteral("kepler-animation: --export needs a file name");
+        QTest::addRow("two set-ups, %s", where)
+            << QStringList{"e=0.5", "e=0.6"} << display << 2
+            << QStringLiteral("kepler-animation: more than one set-up given: e=0.6");
+    }
+    // Only a command that could be followed, and needs a window, asks for a display.
+    QTest::newRow("a window wanted, no display")
+        << QStringList{"e=0.5"} << false << 1
+        << QStringLiteral("kepler-animation: needs a graphical session, but no display could be "
+                          "opened.");
+}
+
+void TestExport::commandLineMistakes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QString, firstLine);
+    QProcess p;
+    QProcessEnvironment env = withoutDisplay();
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program(), arguments);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), status);
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    // One line of the program's own (Qt may add notes of its own).
+    const QStringList own =
+        said.split(QLatin1Char('\n')).filter(QRegularExpression("^kepler-animation: "));
+    QCOMPARE(own, QStringList{firstLine});
+    // The usage follows a mistake, and only a mistake.
+    QCOMPARE(said.contains(QLatin1String("\nusage: kepler-animation")), status == 2);
 }
 
 QTEST_MAIN(TestExport)
