@@ -4,7 +4,7 @@
 #include "join.h"
 #include "layout.h"
 #include "mainwindow.h"
-#include "setupapply.h"
+#include "startwindow.h"
 
 #include <QApplication>
 
@@ -110,8 +110,6 @@ int main(int argc, char* argv[]) {
 
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(qstr(design::kAppId));
-    MainWindow window(texts::language(setup.state.language), paletteFor(setup.state.palette));
-    window.setStartSetup(setup.state);
-    window.show();
+    const std::unique_ptr<MainWindow> window = openWindow(line, setup);
     return QApplication::exec();
 }

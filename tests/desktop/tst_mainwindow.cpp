@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "mousedrag.h"
 #include "palette.h"
+#include "startwindow.h"
 
 #include <QAccessible>
 #include <QProxyStyle>
@@ -19,6 +20,8 @@ private slots:
     void cleanup();
 
     void startUp();
+    void programStart_data();
+    void programStart();
     void window();
     void layout_data();
     void layout();
@@ -103,6 +106,32 @@ void TestMainWindow::initTestCase() {
 
 void TestMainWindow::cleanup() {
     QLocale::setDefault(english);
+}
+
+void TestMainWindow::programStart_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("redraws");
+    QTest::addColumn<QString>("label1");
+    // The start sequence alone: HScroll1, HScroll2, Form_Resize.
+    QTest::newRow("no set-up") << QStringList() << 3 << "e = 0.6";
+    QTest::newRow("a set-up") << QStringList{"e=0.9&M=90"} << 4 << "e = 0.9";
+    QTest::newRow("a palette only") << QStringList{"--palette=projector"} << 4 << "e = 0.6";
+}
+
+void TestMainWindow::programStart() {
+    // The window as the program opens it for its command line.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, redraws);
+    QFETCH(QString, label1);
+    std::vector<std::string> words;
+    for (const QString& a : arguments)
+        words.push_back(a.toStdString());
+    const CommandLine line = parseCommandLine(words);
+    QVERIFY(line.error.empty());
+    const std::unique_ptr<MainWindow> window = openWindow(line, parseSetup(line.setup));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->form().redrawCount(), redraws);
+    QCOMPARE(window->label("Label1").text(), label1);
 }
 
 void TestMainWindow::startUp() {
