@@ -8,6 +8,7 @@
 // Exits non-zero only when a tick did not advance the time by exactly one step; the timing
 // figures are reported, never judged.
 
+#include "machinenumber.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -114,16 +115,18 @@ int main(int argc, char* argv[]) {
     const double cpuPercent = cpu / wall * 100;
     const double largestWork = workMs.empty() ? 0 : *std::max_element(workMs.begin(), workMs.end());
 
-    std::printf("duration            %.2f s\n", wall);
+    // QApplication has set the user's locale for the C library; scripts read these lines.
+    std::printf("duration            %s s\n", machineNumber(wall, 2).c_str());
     std::printf("ticks               %d\n", ticks);
     std::printf("redraws             %zu (%d not from a tick)\n", redraws.size(), untimedRedraws);
-    std::printf("redraws per second  %.2f   (target 40 +- 1)\n", rate);
-    std::printf("largest gap         %.1f ms (target <= 50 ms)\n", largestGapMs);
-    std::printf("work per tick       median %.3f ms, largest %.3f ms\n", median(workMs),
-                largestWork);
+    std::printf("redraws per second  %s   (target 40 +- 1)\n", machineNumber(rate, 2).c_str());
+    std::printf("largest gap         %s ms (target <= 50 ms)\n",
+                machineNumber(largestGapMs, 1).c_str());
+    std::printf("work per tick       median %s ms, largest %s ms\n",
+                machineNumber(median(workMs), 3).c_str(), machineNumber(largestWork, 3).c_str());
     std::printf("one step per tick   %s (%d ticks off)\n", wrongSteps == 0 ? "yes" : "NO",
                 wrongSteps);
-    std::printf("CPU time            %.3f s = %.2f %% of one core (target <= 5 %%)\n", cpu,
-                cpuPercent);
+    std::printf("CPU time            %s s = %s %% of one core (target <= 5 %%)\n",
+                machineNumber(cpu, 3).c_str(), machineNumber(cpuPercent, 2).c_str());
     return wrongSteps == 0 ? 0 : 1;
 }
