@@ -1,5 +1,7 @@
 #include "machinenumber.h"
 
+#include "clibrarylocale.h"
+
 #include <QTest>
 
 #include <clocale>
@@ -23,24 +25,6 @@ private slots:
 };
 
 namespace {
-
-// While it lives, the C library works in the locale `name` (made under the build folder by CTest,
-// which sets LOCPATH); "C" is always there.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const QByteArray& name) : before_(std::setlocale(LC_ALL, nullptr)) {
-        ok_ = std::setlocale(LC_ALL, name.constData()) != nullptr;
-    }
-    ~ProcessLocale() { std::setlocale(LC_ALL, before_.c_str()); }
-    ProcessLocale(const ProcessLocale&) = delete;
-    ProcessLocale& operator=(const ProcessLocale&) = delete;
-
-    bool ok() const { return ok_; }
-
-private:
-    std::string before_;
-    bool ok_ = false;
-};
 
 const char* const kLocales[] = {"C", "de_DE.UTF-8", "en_US.UTF-8", "ps_AF.UTF-8"};
 
@@ -86,7 +70,7 @@ void TestMachineNumber::written() {
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    const ProcessLocale guard(locale);
+    const CLibraryLocale guard(LC_ALL, locale.constData());
     QVERIFY2(guard.ok(), "the C library has no such locale: CTest makes it and sets LOCPATH");
     QCOMPARE(QString::fromStdString(machineNumber(value, decimals)), expected);
 }
@@ -124,7 +108,7 @@ void TestMachineNumber::read() {
     QFETCH(QByteArray, locale);
     QFETCH(QString, text);
     QFETCH(std::optional<double>, expected);
-    const ProcessLocale guard(locale);
+    const CLibraryLocale guard(LC_ALL, locale.constData());
     QVERIFY2(guard.ok(), "the C library has no such locale: CTest makes it and sets LOCPATH");
     const std::optional<double> actual = readMachineNumber(text.toStdString());
     QCOMPARE(actual.has_value(), expected.has_value());
@@ -141,7 +125,7 @@ void TestMachineNumber::roundTrip_data() {
 void TestMachineNumber::roundTrip() {
     // Nine decimals of values across the figure's range come back within half the last decimal.
     QFETCH(QByteArray, locale);
-    const ProcessLocale guard(locale);
+    const CLibraryLocale guard(LC_ALL, locale.constData());
     QVERIFY2(guard.ok(), "the C library has no such locale: CTest makes it and sets LOCPATH");
     for (int i = -1000; i <= 1000; ++i) {
         const double v = i * 100.000123456789;

@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "clibrarylocale.h"
+
 #include <QTest>
 
 #include <cfloat>
@@ -74,23 +76,6 @@ const Case kNotFinite[] = {
     {"general: infinite", G, std::numeric_limits<double>::infinity(), ".", "inf"},
     {"general: minus infinite", G, -std::numeric_limits<double>::infinity(), ",", "-inf"},
     {"general: not a number", G, std::numeric_limits<double>::quiet_NaN(), ".", "nan"},
-};
-
-// While it lives, the C library formats numbers in the locale `name`.
-class NumericLocale {
-public:
-    explicit NumericLocale(const char* name) : before_(std::setlocale(LC_NUMERIC, nullptr)) {
-        ok_ = std::setlocale(LC_NUMERIC, name) != nullptr;
-    }
-    ~NumericLocale() { std::setlocale(LC_NUMERIC, before_.c_str()); }
-    NumericLocale(const NumericLocale&) = delete;
-    NumericLocale& operator=(const NumericLocale&) = delete;
-
-    bool ok() const { return ok_; }
-
-private:
-    std::string before_;
-    bool ok_ = false;
 };
 
 QString noLocale(const QString& name) {
@@ -190,9 +175,9 @@ void TestNumberText::everyEccentricity_data() {
 void TestNumberText::everyEccentricity() {
     QFETCH(std::string, separator);
     QFETCH(QString, processLocale);
-    std::optional<NumericLocale> guard;
+    std::optional<CLibraryLocale> guard;
     if (!processLocale.isEmpty()) {
-        guard.emplace(qPrintable(processLocale));
+        guard.emplace(LC_NUMERIC, qPrintable(processLocale));
         if (!guard->ok())
             QSKIP(qPrintable(noLocale(processLocale)));
     }
@@ -228,7 +213,7 @@ void TestNumberText::processLocaleHasNoSay_data() {
 void TestNumberText::processLocaleHasNoSay() {
     QFETCH(QString, locale);
     QFETCH(std::string, libraryPoint);
-    NumericLocale guard(qPrintable(locale));
+    const CLibraryLocale guard(LC_NUMERIC, qPrintable(locale));
     if (!guard.ok())
         QSKIP(qPrintable(noLocale(locale)));
     // The C library does write that point, so a text taken from it unchanged would show it.

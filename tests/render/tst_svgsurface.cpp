@@ -1,3 +1,4 @@
+#include "clibrarylocale.h"
 #include "options.h"
 #include "pi.h"
 #include "pixels.h"
@@ -7,11 +8,9 @@
 #include "svgnumbers.h"
 #include "svgsurface.h"
 
-#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <clocale>
 #include <cmath>
 #include <functional>
 
@@ -187,10 +186,8 @@ void TestSvgSurface::figureMatchesRecording() {
     QFETCH(int, time);
     QFETCH(Options, options);
     QFETCH(QByteArray, locale);
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    const bool localeSet = std::setlocale(LC_ALL, locale.constData()) != nullptr;
-    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.c_str()); });
-    QVERIFY2(localeSet, "the C library has no such locale: CTest makes it and sets LOCPATH");
+    const CLibraryLocale guard(LC_ALL, locale.constData());
+    QVERIFY2(guard.ok(), "the C library has no such locale: CTest makes it and sets LOCPATH");
     const OrbitState orbit = orbitAt(e);
 
     RecordingSurface recording;
