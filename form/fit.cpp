@@ -51,3 +51,31 @@ CanvasFit fitCanvas(double devicePixelsPerPixel) {
     fit.cssHeight = fit.height / k;
     return fit;
 }
+
+namespace {
+// Viewport pixels per pixel of the design below which the design's 11 px text and 16 px bars get
+// too small for a finger, and the margin above it the design needs to come back.
+constexpr double kCompactBelow = 0.8;
+constexpr double kDesignFrom = 0.85;
+// Width over height past which the compact layout puts the figure beside the controls, and the
+// margin either side of it.
+constexpr double kAcross = 1.0;
+constexpr double kAcrossMargin = 0.05;
+} // namespace
+
+Arrangement chooseArrangement(double viewportWidth, double viewportHeight, Arrangement current) {
+    if (!usable(viewportWidth) || !usable(viewportHeight))
+        return current;
+    const design::Size window = design::windowSize();
+    const double scale = std::min(viewportWidth / window.width, viewportHeight / window.height);
+    const double aspect = viewportWidth / viewportHeight;
+    if (current == Arrangement::Design)
+        return scale >= kCompactBelow ? Arrangement::Design
+               : aspect > kAcross     ? Arrangement::Landscape
+                                      : Arrangement::Portrait;
+    if (scale >= kDesignFrom)
+        return Arrangement::Design;
+    if (current == Arrangement::Landscape)
+        return aspect < kAcross - kAcrossMargin ? Arrangement::Portrait : Arrangement::Landscape;
+    return aspect > kAcross + kAcrossMargin ? Arrangement::Landscape : Arrangement::Portrait;
+}

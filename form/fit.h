@@ -26,3 +26,14 @@ WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePi
 // The picture box drawn at that many device pixels per pixel of the design; 1 for a number that
 // is not positive and finite.
 CanvasFit fitCanvas(double devicePixelsPerPixel);
+
+// How the page lays the window out: the design's own places, scaled as a whole, or the compact
+// layout's touch-sized column under or beside the figure.
+enum class Arrangement { Design, Portrait, Landscape };
+
+// The design while it fits at 0.8 of its size or more; below, the compact layout, across where
+// the viewport is wider than tall. Each change needs the viewport to move past its boundary by a
+// margin wider than a scroll bar, so that what a change does to the viewport (a scroll bar that
+// comes or goes) cannot change it back. A size that is not a positive finite number keeps the
+// arrangement as it is.
+Arrangement chooseArrangement(double viewportWidth, double viewportHeight, Arrangement current);

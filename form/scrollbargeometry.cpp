@@ -1,5 +1,7 @@
 #include "scrollbargeometry.h"
 
+#include "twips.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +57,14 @@ double across(const Bar& bar, double x, double y) {
     return bar.axis == Axis::Horizontal ? y : x;
 }
 } // namespace
+
+Bar designBar(const design::Control& control) {
+    const int height = twips::toPixels(control.height);
+    return {.length = twips::toPixels(control.width),
+            .thickness = height,
+            .arrowSize = height,
+            .minThumb = 26};
+}
 
 Parts parts(const Bar& bar) {
     const Along a = measure(bar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design.h"
 #include "scrollbar.h"
 
 // Where a scroll bar's parts lie, for a bar drawn by the front end itself: an arrow at each end,
@@ -34,6 +35,10 @@ struct Parts {
 };
 
 Parts parts(const Bar& bar);
+
+// A bar of the design at its designed size: square arrows as tall as the bar, a thumb of at least
+// 26 pixels; its value and range are left for the caller.
+Bar designBar(const design::Control& control);
 
 // The part under a point; None outside the bar.
 ScrollBar::Part partAt(const Bar& bar, double x, double y);

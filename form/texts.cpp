@@ -52,6 +52,7 @@ const Language kGerman{
     .onlySun = "Nur die Sonne angezeigt",
     .ellipse = "Ellipse",
     .perStep = "{} je Schritt",
+    .explanations = "Erklärungen",
     .menu = {
         .menu = "Bild",
         .copySetup = kCopySetupDe,
@@ -164,6 +165,7 @@ const Language kEnglish{
     .onlySun = "Only the sun shown",
     .ellipse = "Ellipse",
     .perStep = "{} per step",
+    .explanations = "Explanations",
     .menu = {
         .menu = "Picture",
         .copySetup = kCopySetupEn,

@@ -95,6 +95,9 @@ struct Language {
     // The speed bar's value, "{}" standing for the step of M with its degree sign.
     std::string_view perStep;
 
+    // The button of the compact layout that opens and closes the explanations.
+    std::string_view explanations;
+
     PictureMenu menu;
     DiagramText diagram;
     ClassroomMenu classroom;

@@ -56,7 +56,7 @@ QStringList windowTexts(const texts::Language& l) {
             q(m.pngFilter),   q(m.svgFilter),   q(m.cannotSave), q(l.halted),
             q(l.newVersion),
             q(l.diagram.description), q(l.diagram.ahead), q(l.diagram.behind),
-            q(l.diagram.equal)};
+            q(l.diagram.equal), q(l.explanations)};
 }
 
 // Every text of a table, for the word checks.
