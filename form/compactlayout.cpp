@@ -84,7 +84,7 @@ double line(Layout& out, std::string_view a, double aWidth, std::string_view b, 
     for (const Cell& c : cells) {
         // Text beside a taller control stands at its middle.
         const double down = std::floor((height - c.height) / 2);
-        const double h = target && !isBar(c.name) && c.name != beside ? height : c.height;
+        const double h = target && !isBar(c.name) ? height : c.height;
         out.places.push_back({.name = c.name,
                               .box = {c.left, top + (h == height ? 0 : down), c.width, h},
                               .fontPx = fontOf(c.name),

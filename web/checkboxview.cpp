@@ -6,7 +6,7 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_vie
     : model_(model), label_(dom::Element::create("label", parent)),
       input_(dom::Element::create("input", label_)) {
     const design::Control& d = model_.design();
-    layout::place(label_, d);
+    placeDesign();
     label_.set("id", std::string(d.name) + "-box");
     label_.set("class", "box");
     input_.set("type", "checkbox");
@@ -28,6 +28,14 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_vie
         show();
         return dom::kNothing;
     });
+}
+
+void CheckBoxView::placeDesign() {
+    layout::place(label_, model_.design());
+}
+
+void CheckBoxView::place(const compactlayout::Place& p) {
+    layout::place(label_, p, model_.design().font);
 }
 
 void CheckBoxView::show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkbox.h"
+#include "compactlayout.h"
 #include "dom.h"
 
 #include <string_view>
@@ -15,7 +16,13 @@ public:
     CheckBoxView(const CheckBoxView&) = delete;
     CheckBoxView& operator=(const CheckBoxView&) = delete;
 
+    // At its place in the design, or in the compact layout.
+    void placeDesign();
+    void place(const compactlayout::Place& place);
+
     CheckBox& model() const { return model_; }
+    // The box with its caption, which takes the clicks.
+    dom::Element element() const { return label_; }
     // The <input>, which takes focus.
     dom::Element input() const { return input_; }
 

@@ -24,6 +24,8 @@ void kd_text(int h, const char* text);
 void kd_checked(int h, int on);
 void kd_disabled(int h, int on);
 void kd_focus(int h);
+int kd_focused(int h);
+void kd_size(int h, double* out);
 void kd_listen(int h, const char* type, int id, char* key);
 int kd_timer(int id, int ms, int repeat);
 void kd_clear(int timer);
@@ -138,6 +140,16 @@ void Element::setDisabled(bool disabled) const {
 
 void Element::focus() const {
     kd_focus(handle_);
+}
+
+bool Element::focused() const {
+    return kd_focused(handle_) != 0;
+}
+
+Element::Size Element::size() const {
+    double out[2] = {0, 0};
+    kd_size(handle_, out);
+    return {out[0], out[1]};
 }
 
 void Element::listen(std::string_view type, Listener listener) const {

@@ -53,6 +53,13 @@ public:
     void setChecked(bool checked) const;
     void setDisabled(bool disabled) const;
     void focus() const;
+    // Whether it has the page's focus.
+    bool focused() const;
+    // Its width and height as laid out, in CSS pixels.
+    struct Size {
+        double width, height;
+    };
+    Size size() const;
 
     // Calls `listener` for each event of `type` on the element.
     void listen(std::string_view type, Listener listener) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compactlayout.h"
 #include "dom.h"
 #include "label.h"
 
@@ -10,6 +11,10 @@ public:
     LabelView(Label& model, dom::Element parent);
     LabelView(const LabelView&) = delete;
     LabelView& operator=(const LabelView&) = delete;
+
+    // At its place in the design, or in the compact layout (where every label wraps).
+    void placeDesign();
+    void place(const compactlayout::Place& place);
 
     Label& model() const { return model_; }
     dom::Element element() const { return element_; }

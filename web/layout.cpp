@@ -31,13 +31,33 @@ std::string cssFont(const design::Font& f) {
 
 void place(dom::Element element, const design::Control& c, bool sized) {
     element.set("id", c.name);
+    element.style("display", "");
     element.style("left", px(twips::toPixels(c.left)));
     element.style("top", px(twips::toPixels(c.top)));
     if (sized) {
         element.style("width", px(twips::toPixels(c.width)));
         element.style("height", px(twips::toPixels(c.height)));
+    } else {
+        element.style("width", "");
+        element.style("height", "");
     }
     element.style("font", cssFont(c.font));
+}
+
+void place(dom::Element element, const compactlayout::Place& p, const design::Font& font) {
+    element.style("display", p.shown ? "" : "none");
+    element.style("left", px(p.box.left));
+    element.style("top", px(p.box.top));
+    element.style("width", px(p.box.width));
+    element.style("height", px(p.box.height));
+    element.style("font", px(p.fontPx) + " " + fonts::families(font.name));
+}
+
+void measureAt(dom::Element element, double width, int fontPx, const design::Font& font) {
+    element.style("display", "");
+    element.style("width", width > 0 ? px(width) : "max-content");
+    element.style("height", "auto");
+    element.style("font", px(fontPx) + " " + fonts::families(font.name));
 }
 
 } // namespace layout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compactlayout.h"
 #include "design.h"
 #include "dom.h"
 #include "surface.h"
@@ -20,5 +21,12 @@ std::string cssFont(const design::Font& font);
 // Gives the element the control's id, place and font. With `sized` false only the top-left
 // corner is set and the element takes the size of its content.
 void place(dom::Element element, const design::Control& control, bool sized = true);
+
+// Gives the element a place of the compact layout, at that font size in the control's family;
+// hidden while the place is.
+void place(dom::Element element, const compactlayout::Place& place, const design::Font& font);
+// Takes the element's size from its content, for measuring it at `width` (0: its text's own
+// width) and `fontPx` in the family of `font`.
+void measureAt(dom::Element element, double width, int fontPx, const design::Font& font);
 
 } // namespace layout

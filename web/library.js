@@ -52,6 +52,14 @@ mergeInto(LibraryManager.library, {
     kd_focus: function (h) {
         Module.kd.elements[h].focus();
     },
+    kd_focused: function (h) {
+        return document.activeElement === Module.kd.elements[h] ? 1 : 0;
+    },
+    kd_size: function (h, out) {
+        var r = Module.kd.elements[h].getBoundingClientRect();
+        HEAPF64[out >> 3] = r.width;
+        HEAPF64[(out >> 3) + 1] = r.height;
+    },
     kd_listen: function (h, type, id, key) {
         var kd = Module.kd;
         var el = kd.elements[h];

@@ -23,7 +23,7 @@ using design::viewNamed;
 Page::Page(const texts::Language& language, PaletteChoice palette)
     : window_(dom::Element::byId("Form1")), P("P", paletteFor(palette).background),
       form_(P, dom::decimalSeparator(), language, paletteFor(palette)),
-      link_(form_, palette), menu_(form_, link_, P, palette) {
+      canvas_(dom::Element::byId("P")), link_(form_, palette), menu_(form_, link_, P, palette) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
     design();
@@ -33,7 +33,16 @@ Page::Page(const texts::Language& language, PaletteChoice palette)
 }
 
 void Page::fit() {
-    const dom::Viewport v = dom::viewport();
+    dom::Viewport v = dom::viewport();
+    const Arrangement next = chooseArrangement(v.width, v.height, arrangement_);
+    const bool changed = next != arrangement_;
+    arrangement_ = next;
+    if (arrangement_ != Arrangement::Design) {
+        placeCompact();
+        return;
+    }
+    if (changed)
+        placeDesign();
     const WindowFit f = fitWindow(v.width, v.height, v.devicePixelRatio);
     // All in the transform: a left or top would be rounded to the layout's 1/64 pixel, and the
     // canvas would miss whole device pixels by that much.
@@ -43,6 +52,80 @@ void Page::fit() {
     if (P.resize(f.canvas) && loaded_)
         form_.zeichnen();
     menu_.place(f, v.width, v.height);
+}
+
+void Page::placeDesign() {
+    dom::Element::byId("page").set("class", "");
+    window_.style("position", "");
+    const design::Size size = design::windowSize();
+    window_.style("width", layout::px(size.width));
+    window_.style("height", layout::px(size.height));
+    for (auto& bar : bars_)
+        bar->placeDesign();
+    for (auto& box : boxes_)
+        box->placeDesign();
+    for (auto& label : labels_)
+        label->placeDesign();
+    layout::place(canvas_, design::control("P"));
+    canvas_.style("position", "");
+    // The design has no such button: what had the focus there goes to the picture.
+    if (explanations_->focused())
+        canvas_.focus();
+}
+
+void Page::placeCompact() {
+    const dom::Element page = dom::Element::byId("page");
+    page.set("class", "compact");
+    window_.style("transform", "none");
+    window_.style("position", "absolute");
+    // Read again: the compact layout scrolls, and a scroll bar may take some of the width.
+    const dom::Viewport v = dom::viewport();
+    const compactlayout::Layout l = compactlayout::arrange(
+        arrangement_, v.width, v.height, v.devicePixelRatio, explanationsOpen_,
+        [this](std::string_view name, double width, int fontPx) {
+            const dom::Element e = elementOf(name);
+            layout::measureAt(e, width, fontPx, fontOf(name));
+            const dom::Element::Size size = e.size();
+            return compactlayout::Size{size.width, size.height};
+        });
+    window_.style("width", layout::px(l.width));
+    window_.style("height", layout::px(l.height));
+    for (const compactlayout::Place& p : l.places) {
+        if (p.name == "P") {
+            layout::place(canvas_, p, fontOf(p.name));
+            canvas_.style("position", l.figureFixed ? "fixed" : "");
+        } else if (p.name == compactlayout::kExplanations) {
+            layout::place(*explanations_, p, fontOf(p.name));
+        } else if (design::control(p.name).kind == design::Kind::ScrollBar) {
+            viewNamed(bars_, p.name).place(p);
+        } else if (design::control(p.name).kind == design::Kind::CheckBox) {
+            viewNamed(boxes_, p.name).place(p);
+        } else {
+            viewNamed(labels_, p.name).place(p);
+        }
+    }
+    if (P.resize(l.canvas) && loaded_)
+        form_.zeichnen();
+}
+
+dom::Element Page::elementOf(std::string_view name) const {
+    if (name == compactlayout::kExplanations)
+        return *explanations_;
+    switch (design::control(name).kind) {
+    case design::Kind::ScrollBar:
+        return viewNamed(bars_, name).element();
+    case design::Kind::CheckBox:
+        return viewNamed(boxes_, name).element();
+    case design::Kind::Label:
+        return viewNamed(labels_, name).element();
+    default:
+        return canvas_;
+    }
+}
+
+const design::Font& Page::fontOf(std::string_view name) const {
+    return name == compactlayout::kExplanations ? design::kWindow.font
+                                                : design::control(name).font;
 }
 
 void Page::design() {
@@ -77,9 +160,11 @@ void Page::design() {
     window_.style("font", layout::cssFont(design::kWindow.font));
 
     // Elements in the design's order, which is the tab order.
-    const dom::Element canvas = dom::Element::byId("P");
+    const dom::Element canvas = canvas_;
     for (const design::Control& c : design::kControls) {
         std::optional<dom::Element> focusable;
+        if (c.name == "Label7")
+            addExplanationsButton();
         switch (c.kind) {
         case design::Kind::ScrollBar:
             bars_.push_back(std::make_unique<ScrollBarView>(form_.scrollBar(c.name), window_,
@@ -136,6 +221,23 @@ void Page::design() {
     const LabelView& readout = viewNamed(labels_, "Label10");
     announcer_.emplace(form_, window_, readout.element(), readout.text(), canvas);
     form_.redrawn = [this] { announcer_->update(); };
+}
+
+void Page::addExplanationsButton() {
+    // Before the explanations, so that it comes right before them in the tab order and for
+    // assistive tools; the design's arrangement hides it and shows them.
+    explanations_ = dom::Element::create("button", window_);
+    explanations_->set("id", compactlayout::kExplanations);
+    explanations_->set("type", "button");
+    explanations_->set("aria-expanded", "false");
+    explanations_->set("aria-controls", "Label7 Label8 Label9");
+    explanations_->text(form_.texts().explanations);
+    explanations_->listen("click", [this](const dom::Event&) {
+        explanationsOpen_ = !explanationsOpen_;
+        explanations_->set("aria-expanded", explanationsOpen_ ? "true" : "false");
+        fit();
+        return dom::kNothing;
+    });
 }
 
 void Page::bindTimer() {

@@ -4,6 +4,7 @@
 #include "canvassurface.h"
 #include "checkboxview.h"
 #include "classroommenuview.h"
+#include "compactlayout.h"
 #include "dom.h"
 #include "form1.h"
 #include "labelview.h"
@@ -27,8 +28,15 @@ public:
 
 private:
     void design();
-    // Scales and centres the window in the viewport and sizes the canvas to match.
+    // Lays the window out for the viewport: the design scaled and centred, or the compact
+    // layout; the canvas sized to match.
     void fit();
+    void addExplanationsButton();
+    void placeDesign();
+    void placeCompact();
+    // The element that stands for a control of the design, or for the explanations' button.
+    dom::Element elementOf(std::string_view name) const;
+    const design::Font& fontOf(std::string_view name) const;
     void bindTimer();
 
     dom::Element window_;
@@ -39,6 +47,10 @@ private:
     std::vector<std::unique_ptr<LabelView>> labels_;
     std::optional<Announcer> announcer_;
     std::optional<dom::Element> firstFocus_;
+    dom::Element canvas_;
+    std::optional<dom::Element> explanations_;
+    bool explanationsOpen_ = false;
+    Arrangement arrangement_ = Arrangement::Design;
     SetupLink link_;
     ClassroomMenuView menu_;
     int timer_ = 0;

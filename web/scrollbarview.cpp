@@ -1,14 +1,10 @@
 #include "scrollbarview.h"
 
 #include "layout.h"
-#include "twips.h"
 
 #include <utility>
 
 namespace {
-// The thumb never gets narrower than this, however long the range.
-constexpr int kMinThumb = 26;
-
 ScrollBar::Key keyNamed(std::string_view name, bool& known) {
     using Key = ScrollBar::Key;
     known = true;
@@ -35,9 +31,8 @@ ScrollBar::Key keyNamed(std::string_view name, bool& known) {
 
 ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_view name)
     : model_(model), bar_(dom::Element::create("div", parent)),
-      trough_(dom::Element::create("div", bar_)), thumb_(dom::Element::create("div", trough_)) {
-    const design::Control& d = model_.design();
-    layout::place(bar_, d);
+      trough_(dom::Element::create("div", bar_)), thumb_(dom::Element::create("div", trough_)),
+      arrows_{dom::Element::create("div", bar_), dom::Element::create("div", bar_)} {
     bar_.set("class", "bar");
     bar_.set("role", "scrollbar");
     bar_.set("tabindex", "0");
@@ -47,18 +42,11 @@ ScrollBarView::ScrollBarView(ScrollBar& model, dom::Element parent, std::string_
     bar_.set("aria-valuemax", std::to_string(model_.Max()));
     bar_.set("aria-label", name);
 
-    // The range and the large change stay as designed, so only the thumb's place changes.
-    const scrollbargeometry::Parts parts = scrollbargeometry::parts(geometry());
     trough_.set("class", "trough");
-    trough_.style("left", layout::px(parts.trough.x));
-    trough_.style("width", layout::px(parts.trough.width));
     thumb_.set("class", "thumb");
-    thumb_.style("width", layout::px(parts.thumbLength));
-    for (const int direction : {-1, +1}) {
-        dom::Element arrow = dom::Element::create("div", bar_);
-        arrow.set("class", direction < 0 ? "arrow left" : "arrow right");
-        arrow.style("width", layout::px(parts.arrowBefore.width));
-    }
+    arrows_[0].set("class", "arrow left");
+    arrows_[1].set("class", "arrow right");
+    placeDesign();
     // The whole bar takes the pointer, so that a held part knows whether the pointer is still
     // over it wherever it goes.
     bar_.listen("pointerdown", [this](const dom::Event& e) { return press(e); });
@@ -95,18 +83,37 @@ void ScrollBarView::setQuiet(std::function<bool()> quiet) {
     quiet_ = std::move(quiet);
 }
 
+void ScrollBarView::placeDesign() {
+    layout::place(bar_, model_.design());
+    size_ = scrollbargeometry::designBar(model_.design());
+    layoutParts();
+}
+
+void ScrollBarView::place(const compactlayout::Place& p) {
+    layout::place(bar_, p, model_.design().font);
+    size_ = compactlayout::bar(p);
+    layoutParts();
+}
+
+void ScrollBarView::layoutParts() {
+    // The range and the large change stay as designed, so that while the bar keeps its size
+    // only the thumb's place changes.
+    const scrollbargeometry::Parts parts = scrollbargeometry::parts(geometry());
+    trough_.style("left", layout::px(parts.trough.x));
+    trough_.style("width", layout::px(parts.trough.width));
+    thumb_.style("width", layout::px(parts.thumbLength));
+    for (const dom::Element& arrow : arrows_)
+        arrow.style("width", layout::px(parts.arrowBefore.width));
+    show();
+}
+
 scrollbargeometry::Bar ScrollBarView::geometry() const {
-    const design::Control& d = model_.design();
-    // Square arrows, as tall as the bar.
-    const int height = twips::toPixels(d.height);
-    return {.length = twips::toPixels(d.width),
-            .thickness = height,
-            .arrowSize = height,
-            .minThumb = kMinThumb,
-            .value = model_.Value(),
-            .min = model_.Min(),
-            .max = model_.Max(),
-            .largeChange = model_.LargeChange()};
+    scrollbargeometry::Bar bar = size_;
+    bar.value = model_.Value();
+    bar.min = model_.Min();
+    bar.max = model_.Max();
+    bar.largeChange = model_.LargeChange();
+    return bar;
 }
 
 void ScrollBarView::show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compactlayout.h"
 #include "dom.h"
 #include "scrollbar.h"
 #include "scrollbargeometry.h"
@@ -19,6 +20,10 @@ public:
     ScrollBarView(const ScrollBarView&) = delete;
     ScrollBarView& operator=(const ScrollBarView&) = delete;
 
+    // At its place and size in the design, or in the compact layout.
+    void placeDesign();
+    void place(const compactlayout::Place& place);
+
     ScrollBar& model() const { return model_; }
     dom::Element element() const { return bar_; }
 
@@ -32,6 +37,8 @@ public:
 
 private:
     void show();
+    // The trough and the arrows for the bar's size.
+    void layoutParts();
     // Where the parts lie now, in the bar's own pixels.
     scrollbargeometry::Bar geometry() const;
     int press(const dom::Event& event);
@@ -45,6 +52,8 @@ private:
     dom::Element bar_;
     dom::Element trough_;
     dom::Element thumb_;
+    dom::Element arrows_[2];
+    scrollbargeometry::Bar size_; // the bar's sizes as placed; value and range from the model
     std::function<std::string()> valueText_;
     std::function<bool()> quiet_;
 

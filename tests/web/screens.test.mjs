@@ -13,7 +13,8 @@ const viewports = [
     { name: 'twice the design, 1550 x 1228', width: 1550, height: 1228, ratio: 1 },
     { name: 'a 1920 x 1080 projector', width: 1920, height: 1080, ratio: 1 },
     { name: 'a 768 x 1024 tablet', width: 768, height: 1024, ratio: 2, touch: true },
-    { name: 'a 390 x 844 phone', width: 390, height: 844, ratio: 3, touch: true },
+    // Laid out compact (compact.test.mjs), worked by touch as the design is.
+    { name: 'a 390 x 844 phone', width: 390, height: 844, ratio: 3, touch: true, compact: true },
 ];
 const scaleFor = ({ width, height }) => Math.min(width / 775, height / 614);
 
@@ -65,7 +66,7 @@ async function assertStartDiscs(page, k, palette) {
 }
 
 describe('fit', () => {
-    for (const v of viewports) {
+    for (const v of viewports.filter((x) => !x.compact)) {
         test(`fills ${v.name} at ratio ${v.ratio}, centred, crisp, the figure in place`, async () => {
             const { page, close } = await open(v);
             const g = await geometry(page);
@@ -95,7 +96,7 @@ describe('fit', () => {
     test('fits again and redraws at once when the window is resized or the tablet turned',
          async () => {
         const { page, close } = await open({ width: 768, height: 1024, ratio: 2, touch: true });
-        for (const [width, height] of [[1024, 768], [1550, 1228], [390, 300]]) {
+        for (const [width, height] of [[1024, 768], [1550, 1228], [620, 500]]) {
             const before = await frames(page);
             await page.setViewportSize({ width, height });
             await page.waitForFunction((n) => Number(document.getElementById('P').dataset.frames) > n,
@@ -107,10 +108,10 @@ describe('fit', () => {
             const [sun] = await pixels(page, [devicePixel([11.2272, 6.6410], k)]);
             assert.ok(sun.every((c, j) => near(c, colours.sun[j], 8)), `sun ${sun}`);
         }
-        // Under half the design's size it still fits whole.
+        // At 0.8 of its size, the least it is shown at, it still fits whole.
         const g = await geometry(page);
-        assert.ok(g.form[3] <= 300 && g.form[2] < 775 / 2, `${g.form}`);
-        assert.deepEqual(g.scroll, [390, 300]);
+        assert.ok(g.form[3] <= 500 && g.form[2] <= 620, `${g.form}`);
+        assert.deepEqual(g.scroll, [620, 500]);
         await close();
     });
 
