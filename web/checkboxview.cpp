@@ -7,7 +7,6 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_vie
       input_(dom::Element::create("input", label_)) {
     const design::Control& d = model_.design();
     placeDesign();
-    label_.set("id", std::string(d.name) + "-box");
     label_.set("class", "box");
     input_.set("type", "checkbox");
     input_.set("id", d.name);
@@ -32,6 +31,8 @@ CheckBoxView::CheckBoxView(CheckBox& model, dom::Element parent, std::string_vie
 
 void CheckBoxView::placeDesign() {
     layout::place(label_, model_.design());
+    // The control's own name is the input's.
+    label_.set("id", std::string(model_.design().name) + "-box");
 }
 
 void CheckBoxView::place(const compactlayout::Place& p) {

@@ -104,6 +104,8 @@ void Page::placeCompact() {
             viewNamed(labels_, p.name).place(p);
         }
     }
+    for (const auto& label : labels_)
+        textHeights_[label.get()] = label->text().size().height;
     if (P.resize(l.canvas) && loaded_)
         form_.zeichnen();
 }
@@ -200,6 +202,15 @@ void Page::design() {
     window_.listen("mousedown", [](const dom::Event& e) {
         return e.atTarget ? dom::kPreventDefault : dom::kNothing;
     });
+
+    for (const auto& label : labels_) {
+        const LabelView* view = label.get();
+        view->model().changed.connect([this, view] {
+            if (arrangement_ != Arrangement::Design &&
+                view->text().size().height != textHeights_[view])
+                fit();
+        });
+    }
 
     // The ν beside its box is already part of the box's name.
     viewNamed(labels_, "Label5").element().set("aria-hidden", "true");

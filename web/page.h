@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The window in the page: the canvas surface and HTML controls laid out from the design table
@@ -51,6 +52,9 @@ private:
     std::optional<dom::Element> explanations_;
     bool explanationsOpen_ = false;
     Arrangement arrangement_ = Arrangement::Design;
+    // Each label's text's height when the compact layout was made: a caption that changes it
+    // makes the layout again.
+    std::unordered_map<const LabelView*, double> textHeights_;
     SetupLink link_;
     ClassroomMenuView menu_;
     int timer_ = 0;
