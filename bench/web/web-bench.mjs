@@ -57,8 +57,9 @@ const browser = await launchChromium();
 // Pages' contexts not closed yet.
 const contexts = new Set();
 
-async function openPage({ width = 775, height = 614 } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, locale: 'de-DE' });
+async function openPage({ width = 775, height = 614, ratio = 1 } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, locale: 'de-DE',
+                                               deviceScaleFactor: ratio });
     contexts.add(context);
     const page = await context.newPage();
     const requests = [];
@@ -89,23 +90,31 @@ try {
         contexts.delete(context);
     }
 
-    // First frame, each time in a fresh context, at the design's size and on a projector.
-    for (const [width, height] of [[775, 614], [1920, 1080]]) {
+    // First frame, each time in a fresh context, at the design's size, on a projector and on a
+    // phone in the compact layout.
+    const firstPainted = {};
+    for (const [width, height, ratio] of [[775, 614, 1], [1920, 1080, 1], [390, 844, 3]]) {
         const redrawn = [], painted = [];
         for (let i = 0; i < loads; ++i) {
-            const { context, page } = await openPage({ width, height });
+            const { context, page } = await openPage({ width, height, ratio });
             const b = await page.evaluate(() => window.bench);
             redrawn.push(b.firstRedraw);
             painted.push(b.firstPaint);
             await context.close();
             contexts.delete(context);
         }
-        const at = `at ${width} x ${height}`;
+        const at = `at ${width} x ${height}${ratio === 1 ? '' : ` at ${ratio}×`}`;
+        firstPainted[at] = median(painted);
         row(`first redraw done ${at}, median of ${loads} (range)`,
             `${ms(median(redrawn))} (${ms(Math.min(...redrawn))} … ${ms(Math.max(...redrawn))})`, '', null);
         row(`first frame painted ${at}, median of ${loads} (range)`,
             `${ms(median(painted))} (${ms(Math.min(...painted))} … ${ms(Math.max(...painted))})`,
             '≤ 300 ms', median(painted) <= 300);
+    }
+    {
+        const phone = firstPainted['at 390 x 844 at 3×'], design = firstPainted['at 775 x 614'];
+        row('first frame painted on the phone against 775 x 614', `${(phone / design).toFixed(2)} ×`,
+            '≤ 1 × 775 x 614', phone <= design);
     }
 
     // CPU of the running animation, all of Chromium's processes, at the design's size and on a
@@ -114,10 +123,12 @@ try {
         const cdp = await browser.newBrowserCDPSession();
         const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
             .reduce((sum, p) => sum + p.cpuTime, 0);
-        const share = { small: [], large: [] };
+        const share = { small: [], large: [], phone: [] };
         for (let round = 0; round < (quick ? 1 : 3); ++round) {
-            for (const [key, width, height] of [['small', 775, 614], ['large', 1920, 1080]]) {
-                const { context, page } = await openPage({ width, height });
+            for (const [key, width, height, ratio] of [['small', 775, 614, 1],
+                                                       ['large', 1920, 1080, 1],
+                                                       ['phone', 390, 844, 3]]) {
+                const { context, page } = await openPage({ width, height, ratio });
                 await page.click('#Check1');
                 await page.waitForTimeout(500);
                 const c0 = await cpu(), t0 = performance.now();
@@ -133,6 +144,10 @@ try {
         row(`CPU while animating at 1920 x 1080, median of ${share.large.length}`,
             `${pct(large)} (${(large / small).toFixed(2)} × 775 x 614)`, '≤ 1.5 × 775 x 614',
             large <= 1.5 * small);
+        const phone = median(share.phone);
+        row(`CPU while animating at 390 x 844 at 3×, compact, median of ${share.phone.length}`,
+            `${pct(phone)} (${(phone / small).toFixed(2)} × 775 x 614)`, '≤ 1.25 × 775 x 614',
+            phone <= 1.25 * small);
         await cdp.detach();
     }
 

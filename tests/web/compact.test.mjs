@@ -31,7 +31,7 @@ function survey(page) {
         const shown = (e) => e.getClientRects().length > 0;
         const box = (e) => {
             const r = e.getBoundingClientRect();
-            return { id: e.id, x: r.x + scrollX, y: r.y + scrollY, width: r.width,
+            return { id: e.id, x: r.x + window.scrollX, y: r.y + window.scrollY, width: r.width,
                      height: r.height };
         };
         const form = document.getElementById('Form1');
