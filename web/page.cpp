@@ -206,7 +206,7 @@ void Page::design() {
     for (const auto& label : labels_) {
         const LabelView* view = label.get();
         view->model().changed.connect([this, view] {
-            if (arrangement_ != Arrangement::Design &&
+            if (started_ && arrangement_ != Arrangement::Design &&
                 view->text().size().height != textHeights_[view])
                 fit();
         });
@@ -274,5 +274,9 @@ void Page::show() {
     form_.Form_Resize();
     // A link's set-up, after the start as the user would set it up by hand.
     link_.start();
+    // Laid out once for the captions the start has set, rather than after each of them.
+    started_ = true;
+    if (arrangement_ != Arrangement::Design)
+        placeCompact();
     firstFocus_->focus();
 }

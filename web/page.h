@@ -59,4 +59,5 @@ private:
     ClassroomMenuView menu_;
     int timer_ = 0;
     bool loaded_ = false;
+    bool started_ = false; // the start's captions are set
 };
