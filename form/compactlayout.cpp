@@ -74,8 +74,10 @@ double line(Layout& out, std::string_view a, double aWidth, std::string_view b, 
             const double text = std::ceil(measure(b, 0, fontOf(b)).width);
             add(b, bLeft, std::clamp(text, kTarget, bWidth));
             const Cell& box = cells.back();
-            const double room = bWidth - box.width;
-            add(beside, box.left + box.width, std::max(0.0, room));
+            // A space apart, as "Winkel ν" reads.
+            const double space = std::floor(kTextPx / 4.0);
+            const double room = bWidth - box.width - space;
+            add(beside, box.left + box.width + space, std::max(0.0, room));
         }
     }
     double height = 0;
