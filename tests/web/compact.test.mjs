@@ -256,7 +256,8 @@ describe('for assistive tools', () => {
             const seen = await controls(phone.context, phone.page);
             // The one thing added: the button and its text.
             const label = hash ? 'Explanations' : 'Erklärungen';
-            assert.deepEqual(seen.filter(([role]) => role === 'button').map(([, n]) => n), [label]);
+            const buttons = (tree) => tree.filter(([role]) => role === 'button').map(([, n]) => n);
+            assert.deepEqual(buttons(seen).filter((n) => !buttons(expected).includes(n)), [label]);
             assert.deepEqual(seen.filter(([, n]) => n !== label), expected);
             await phone.close();
         });
