@@ -10,8 +10,9 @@ namespace compactlayout {
 
 // The design's controls from top to bottom as the eye reads them on a phone: the readout and e
 // under the figure, each bar under its caption, the boxes as the design pairs them (each object
-// beside its angle), the explanations and the credit line last.
-constexpr std::array<Row, 17> kRows = {{
+// beside its angle), the explanations and the credit line last; the menu button before them.
+constexpr std::array<Row, 18> kRows = {{
+    {.first = kMenu, .target = true},
     {.first = "Label1", .second = "Label10", .split = 0.4},
     {.first = "Label2"},
     {.first = "HScroll1", .target = true},
@@ -37,7 +38,8 @@ bool usable(double v) {
 }
 
 bool isBar(std::string_view name) {
-    return name != kExplanations && design::control(name).kind == design::Kind::ScrollBar;
+    return name != kExplanations && name != kMenu &&
+           design::control(name).kind == design::Kind::ScrollBar;
 }
 
 int fontOf(std::string_view name) {
@@ -54,6 +56,11 @@ double line(Layout& out, std::string_view a, double aWidth, std::string_view b, 
     };
     std::vector<Cell> cells;
     const auto add = [&](std::string_view name, double at, double width) {
+        if (name == kMenu) {
+            // A square at the line's end: the rest of the line stays empty.
+            cells.push_back({name, at + width - kTarget, kTarget, kTarget});
+            return;
+        }
         double height = 0;
         if (isBar(name))
             height = kBarThickness;

@@ -27,6 +27,9 @@ inline constexpr double kMinColumn = 240;
 // What the compact layout adds to the design: the button that opens and closes the
 // explanations, standing before them.
 inline constexpr std::string_view kExplanations = "Explanations";
+// And the page's menu button, a finger's square at the column's end, first in the column so
+// that it is in reach as the page opens and covers no control.
+inline constexpr std::string_view kMenu = "Menu";
 
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
@@ -43,10 +46,10 @@ struct Row {
     bool explanation = false; // in the section that opens and closes
 };
 
-extern const std::array<Row, 17> kRows;
+extern const std::array<Row, 18> kRows;
 
 struct Place {
-    std::string_view name; // design name, or kExplanations
+    std::string_view name; // design name, kExplanations or kMenu
     Box box;
     int fontPx = kTextPx;
     bool shown = true; // false for the explanations while closed

@@ -14,7 +14,7 @@
 extern "C" {
 void km_create(const char* label);
 void km_colours(int background, int text);
-void km_place(double left, double top, double size);
+void km_place(double left, double top, double size, int scrolls);
 int km_item(const char* name, const char* caption, const char* group, int checked, int separator,
             const char* needs);
 void km_heading(const char* caption, int separator);
@@ -106,7 +106,11 @@ ClassroomMenuView::~ClassroomMenuView() {
 
 void ClassroomMenuView::place(const WindowFit& fit, double viewportWidth, double viewportHeight) {
     const MenuButtonPlace p = menuButtonPlace(fit, viewportWidth, viewportHeight);
-    km_place(p.left, p.top, p.size);
+    km_place(p.left, p.top, p.size, 0);
+}
+
+void ClassroomMenuView::place(const compactlayout::Place& place) {
+    km_place(place.box.left, place.box.top, place.box.width, 1);
 }
 
 void ClassroomMenuView::savePng(int scale) {

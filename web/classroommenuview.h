@@ -2,6 +2,7 @@
 
 #include "canvassurface.h"
 #include "classroommenu.h"
+#include "compactlayout.h"
 #include "fit.h"
 #include "form1.h"
 #include "setuplink.h"
@@ -20,6 +21,8 @@ public:
 
     // Follows the window's fit to the viewport.
     void place(const WindowFit& fit, double viewportWidth, double viewportHeight);
+    // Takes its place in the compact layout's column, scrolling with it.
+    void place(const compactlayout::Place& place);
 
     // From the page's script.
     void chosen(int index);

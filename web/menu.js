@@ -111,6 +111,11 @@ mergeInto(LibraryManager.library, {
             if (m.open && !menu.contains(e.target) && !button.contains(e.target))
                 closeMenu(false);
         });
+        // In the compact layout the button scrolls with the page; the menu stays beside it.
+        window.addEventListener('scroll', function () {
+            if (m.open)
+                m.place();
+        }, { passive: true });
         // The menu opens beside the button, within the viewport.
         m.place = function () {
             var b = button.getBoundingClientRect();
@@ -137,8 +142,10 @@ mergeInto(LibraryManager.library, {
         root.setProperty('--menu-fg', keplerColour(text));
     },
     km_place__deps: ['$keplerMenu'],
-    km_place: function (left, top, size) {
+    // Fixed in the viewport beside the fitted window, or in the page where it scrolls.
+    km_place: function (left, top, size, scrolls) {
         var s = keplerMenu.button.style;
+        s.position = scrolls ? 'absolute' : '';
         s.left = left + 'px';
         s.top = top + 'px';
         s.width = size + 'px';

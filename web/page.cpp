@@ -94,6 +94,8 @@ void Page::placeCompact() {
         if (p.name == "P") {
             layout::place(canvas_, p, fontOf(p.name));
             canvas_.style("position", l.figureFixed ? "fixed" : "");
+        } else if (p.name == compactlayout::kMenu) {
+            menu_.place(p);
         } else if (p.name == compactlayout::kExplanations) {
             layout::place(*explanations_, p, fontOf(p.name));
         } else if (design::control(p.name).kind == design::Kind::ScrollBar) {

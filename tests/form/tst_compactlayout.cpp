@@ -35,7 +35,7 @@ bool overlap(const Box& a, const Box& b) {
 }
 
 bool isTarget(std::string_view name) {
-    if (name == compactlayout::kExplanations)
+    if (name == compactlayout::kExplanations || name == compactlayout::kMenu)
         return true;
     const design::Kind kind = design::control(name).kind;
     return kind == design::Kind::ScrollBar || kind == design::Kind::CheckBox;
@@ -69,8 +69,9 @@ void TestCompactLayout::table() {
         QCOMPARE(seen[std::string(c.name)], expected);
         seen.erase(std::string(c.name));
     }
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen.begin()->first, std::string(compactlayout::kExplanations));
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[std::string(compactlayout::kExplanations)], 1);
+    QCOMPARE(seen[std::string(compactlayout::kMenu)], 1);
 }
 
 void TestCompactLayout::layouts_data() {
@@ -104,7 +105,8 @@ void TestCompactLayout::layouts() {
                                                 measureText);
         QCOMPARE(l.width, width);
         QVERIFY(l.height >= height);
-        QCOMPARE(l.places.size(), std::size_t{25}); // 23 controls, the picture and the button
+        // 23 controls, the picture and the two buttons
+        QCOMPARE(l.places.size(), std::size_t{26});
         const Place& figure = compactlayout::placeOf(l, "P");
         QCOMPARE(figure.box.left, 0.0);
         QCOMPARE(figure.box.top, 0.0);
@@ -119,6 +121,12 @@ void TestCompactLayout::layouts() {
             QVERIFY(!l.figureFixed);
             QVERIFY(figure.box.width > width - 1 / ratio);
         }
+        // The menu button a finger's square at the column's end, above the first control.
+        const Place& menu = compactlayout::placeOf(l, compactlayout::kMenu);
+        QCOMPARE(menu.box.width, compactlayout::kTarget);
+        QCOMPARE(menu.box.height, compactlayout::kTarget);
+        QCOMPARE(menu.box.left + menu.box.width, width - compactlayout::kMargin);
+        QVERIFY(menu.box.top + menu.box.height <= compactlayout::placeOf(l, "Label1").box.top);
         for (const Place& p : l.places) {
             const QByteArray name(p.name.data(), static_cast<qsizetype>(p.name.size()));
             QVERIFY2(p.shown || (!open && (p.name == "Label7" || p.name == "Label8" ||

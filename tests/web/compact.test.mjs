@@ -35,8 +35,10 @@ function survey(page) {
                      height: r.height };
         };
         const form = document.getElementById('Form1');
-        const parts = [...form.children].filter((e) => shown(e) && e.id && e.id !== 'P-description');
-        const targets = [...form.querySelectorAll('.bar, .box, #Explanations')].filter(shown);
+        // The menu button stands outside the window, in the column all the same.
+        const menu = document.getElementById('menu-button');
+        const parts = [...form.children, menu].filter((e) => shown(e) && e.id && e.id !== 'P-description');
+        const targets = [...form.querySelectorAll('.bar, .box, #Explanations'), menu].filter(shown);
         const texts = [...form.querySelectorAll('.label, .box span, #Explanations')].filter(shown)
             .map((e) => ({ id: e.id || e.parentElement.id,
                            size: parseFloat(getComputedStyle(e).fontSize),
@@ -65,6 +67,7 @@ function assertLaidOut(s, v) {
         assert.ok(t.size >= 14, `${t.id} at ${t.size} px`);
         assert.ok(!t.cut, `${t.id} cut off`);
     }
+    assert.ok(s.targets.some((t) => t.id === 'menu-button'), 'the menu button shown');
     for (let i = 0; i < s.parts.length; ++i) {
         for (let j = i + 1; j < s.parts.length; ++j)
             assert.ok(!overlap(s.parts[i], s.parts[j]), `${s.parts[i].id} over ${s.parts[j].id}`);
@@ -135,6 +138,34 @@ async function centreOf(page, selector) {
     const r = await page.locator(selector).boundingBox();
     return { x: r.x + r.width / 2, y: r.y + r.height / 2, r };
 }
+
+describe('the menu in reach', () => {
+    for (const v of [phones[3], phones[6]]) {
+        test(`opens by tap inside the viewport on ${v.name}, scrolled or not`, async () => {
+            const { page, close } = await open({ ...v, touch: true });
+            for (const scrolled of [false, true]) {
+                if (scrolled) {
+                    await page.tap('#Explanations');
+                    await page.evaluate(() => window.scrollTo(0, 120));
+                }
+                await page.locator('#menu-button').scrollIntoViewIfNeeded();
+                await page.tap('#menu-button');
+                assert.equal(await page.getAttribute('#menu-button', 'aria-expanded'), 'true');
+                const [button, menu] = await page.evaluate(() => ['menu-button', 'menu'].map((id) => {
+                    const r = document.getElementById(id).getBoundingClientRect();
+                    return { x: r.x, y: r.y, width: r.width, height: r.height };
+                }));
+                assert.ok(menu.x >= 0 && menu.y >= 0 && menu.x + menu.width <= v.width &&
+                          menu.y + menu.height <= v.height, `menu at ${JSON.stringify(menu)}`);
+                assert.ok(!overlap(button, menu), 'the button stays free');
+                // The button, left free, closes it again.
+                await page.tap('#menu-button');
+                assert.equal(await page.getAttribute('#menu-button', 'aria-expanded'), 'false');
+            }
+            await close();
+        });
+    }
+});
 
 describe('worked by touch', () => {
     for (const v of [phones[0], phones[6]]) {
