@@ -85,7 +85,7 @@ try {
         row('page and everything it loads',
             `${(statSync(pagePath).size / 1024).toFixed(1)} KB in ${requests.length} request(s)`, '', null);
         row(`page with manifest, worker and icons (${1 + appFiles.length} files)`,
-            `${(bytes / 1024).toFixed(1)} KB`, '≤ 400 KB', bytes <= 400 * 1024);
+            `${(bytes / 1024).toFixed(1)} KB`, '≤ 300 KB', bytes <= 300 * 1024);
         await context.close();
         contexts.delete(context);
     }
