@@ -3,7 +3,6 @@
 #include "figurefile.h"
 #include "join.h"
 #include "layout.h"
-#include "mainwindow.h"
 #include "startwindow.h"
 
 #include <QApplication>
@@ -110,6 +109,6 @@ int main(int argc, char* argv[]) {
 
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(qstr(design::kAppId));
-    const std::unique_ptr<MainWindow> window = openWindow(line, setup);
+    const std::unique_ptr<WindowHost> host = openWindow(line, setup);
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     // The set-up the window shows now.
     SetupState setup() const;
     PictureMenu& pictureMenu() { return *pictureMenu_; }
+    // Asks for the window to be made anew in that set-up, for a language or palette that the
+    // window keeps for its life; whoever keeps the window does it (see WindowHost). Without
+    // one, nothing happens.
+    std::function<void(const SetupState&)> reopen = [](const SetupState&) {};
 
     CheckBoxView& checkBox(std::string_view name);
     ScrollBarView& scrollBar(std::string_view name);

@@ -4,7 +4,11 @@
 #include "figurefile.h"
 #include "layout.h"
 #include "mainwindow.h"
+#include "printout.h"
+#include "printsheet.h"
+#include "setupapply.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -12,23 +16,130 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 #include <cmath>
+#include <cstdlib>
+
+using classroommenu::Entry;
 
 PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
-    const texts::PictureMenu& words = window_.form().texts().menu;
-    menu_.setAccessibleName(qstr(words.menu));
-    copySetup_ = menu_.addAction(qstr(words.copySetup), this, [this] {
+    menu_.setAccessibleName(qstr(window_.form().texts().menu.menu));
+    for (const classroommenu::Item& item : classroommenu::items()) {
+        if (classroommenu::offers(item, classroommenu::kDesktop))
+            add(item);
+    }
+}
+
+void PictureMenu::add(const classroommenu::Item& item) {
+    const texts::Language& words = window_.form().texts();
+    if (item.separatorBefore && !menu_.isEmpty())
+        menu_.addSeparator();
+    const QString caption = qstr(words.classroom.of(item.name));
+    if (!item.choice) {
+        QAction* action = menu_.addAction(caption, this, [this, e = item.entry] { run(e); });
+        if (!item.shortcut.empty()) {
+            action->setShortcut(QKeySequence(qstr(item.shortcut), QKeySequence::PortableText));
+            // The keys work with the menu closed too.
+            window_.addAction(action);
+        }
+        actions_.emplace_back(item.entry, action);
+        return;
+    }
+    QMenu* rows = menu_.addMenu(caption);
+    rows->setAccessibleName(caption);
+    actions_.emplace_back(item.entry, rows->menuAction());
+    auto* group = new QActionGroup(rows);
+    const SetupState now = window_.setup();
+    if (item.entry == Entry::language) {
+        const auto all = texts::languages();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto choice = static_cast<LanguageChoice>(i);
+            QAction* row = rows->addAction(qstr(all[i]->name), this, [this, choice] {
+                SetupState state = window_.setup();
+                state.language = choice;
+                change(state);
+            });
+            row->setCheckable(true);
+            row->setChecked(choice == now.language);
+            group->addAction(row);
+            languages_.push_back(row);
+        }
+        return;
+    }
+    for (const texts::EntryText& palette : words.classroom.palettes) {
+        // The code means what the set-up's reader makes of it.
+        const PaletteChoice choice =
+            parseSetup("palette=" + std::string(palette.entry)).state.palette;
+        QAction* row = rows->addAction(qstr(palette.caption), this, [this, choice] {
+            SetupState state = window_.setup();
+            state.palette = choice;
+            change(state);
+        });
+        row->setCheckable(true);
+        row->setChecked(choice == now.palette);
+        group->addAction(row);
+        palettes_.push_back(row);
+    }
+}
+
+QAction& PictureMenu::action(Entry entry) {
+    for (const auto& [e, action] : actions_) {
+        if (e == entry)
+            return *action;
+    }
+    std::abort();
+}
+
+std::vector<QAction*> PictureMenu::choices(Entry entry) {
+    return entry == Entry::language ? languages_ : palettes_;
+}
+
+void PictureMenu::run(Entry entry) {
+    switch (entry) {
+    case Entry::copySetup:
         QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
-    });
-    copyPicture_ = menu_.addAction(qstr(words.copyPicture), this, [this] {
+        break;
+    case Entry::copyPicture: {
         // The pixels, and the vector figure for programs that take it.
         auto* data = new QMimeData;
         data->setImageData(window_.picture().image());
         data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(window_.setup()));
         QGuiApplication::clipboard()->setMimeData(data);
-    });
-    savePicture_ = menu_.addAction(qstr(words.savePicture), this, [this] { askAndSave(); });
+        break;
+    }
+    case Entry::savePicture:
+        askAndSave();
+        break;
+    case Entry::print:
+        askAndPrint();
+        break;
+    case Entry::reset: {
+        // The start of the design, in the language and palette the user chose.
+        const SetupState now = window_.setup();
+        SetupState start;
+        start.language = now.language;
+        start.palette = now.palette;
+        change(start);
+        break;
+    }
+    case Entry::help:
+        showHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+void PictureMenu::change(const SetupState& state) {
+    const SetupState now = window_.setup();
+    if (state.language != now.language || state.palette != now.palette) {
+        window_.reopen(state);
+        return;
+    }
+    applySetup(window_.form(), state);
 }
 
 QString PictureMenu::saveTo(const QString& path) {
@@ -90,4 +201,33 @@ bool PictureMenu::replaceConfirmed(const QString& path) {
     return QMessageBox::warning(&window_, qstr(window_.form().texts().menu.saveTitle), question,
                                 QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString PictureMenu::printOn(QPrinter& printer) {
+    return printout::print(printer, printSheet(window_.form(), writeSetup(window_.setup())));
+}
+
+void PictureMenu::askAndPrint() {
+    const texts::Language& words = window_.form().texts();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(qstr(words.menu.fileName));
+    QPrintDialog dialog(&printer, &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString error = printOn(printer);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(&window_, qstr(words.classroom.of("print")),
+                             qstr(words.classroom.cannotPrint) + QStringLiteral("\n") + error);
+    }
+}
+
+void PictureMenu::showHelp() {
+    const texts::ClassroomMenu& words = window_.form().texts().classroom;
+    QMessageBox box(&window_);
+    box.setWindowTitle(qstr(words.helpTitle));
+    box.setAccessibleName(qstr(words.helpTitle));
+    // One paragraph a line in the table; a blank line between them here.
+    box.setText(qstr(words.help).replace(QLatin1Char('\n'), QStringLiteral("\n\n")));
+    box.addButton(qstr(words.close), QMessageBox::AcceptRole);
+    box.exec();
 }

@@ -1,35 +1,56 @@
 #pragma once
 
+#include "classroommenu.h"
+#include "setupstate.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QObject>
 
-class MainWindow;
+#include <vector>
 
-// The picture's context menu (right click, or the menu key on the focused picture): the set-up
-// as text and the figure as an image to the clipboard, and the figure into a PNG or SVG file
-// chosen by its name.
+class MainWindow;
+class QPrinter;
+
+// The picture's context menu (right click, or the menu key on the focused picture), with the
+// entries of the classroom menu's table that a desktop offers, in its order: the set-up as
+// text and the figure as an image to the clipboard, the figure into a PNG or SVG file chosen
+// by its name, printing, the language and the palette as choices, the start set-up and help.
 class PictureMenu : public QObject {
 public:
     explicit PictureMenu(MainWindow& window);
 
     QMenu& menu() { return menu_; }
-    QAction& copySetup() { return *copySetup_; }
-    QAction& copyPicture() { return *copyPicture_; }
-    QAction& savePicture() { return *savePicture_; }
+    // The entry's action; a choice's is the one that opens its rows.
+    QAction& action(classroommenu::Entry entry);
+    // The rows of a choice, in the order of the languages or palettes; the one in use checked.
+    std::vector<QAction*> choices(classroommenu::Entry entry);
+    QAction& copySetup() { return action(classroommenu::Entry::copySetup); }
+    QAction& copyPicture() { return action(classroommenu::Entry::copyPicture); }
+    QAction& savePicture() { return action(classroommenu::Entry::savePicture); }
 
     // Writes the figure as the window shows it now: PNG at the picture's pixel ratio, or SVG,
     // by the name's ending. Returns why it could not; empty on success.
     QString saveTo(const QString& path);
+    // Prints the window's sheet as it stands now on `printer`, without asking. Returns why it
+    // could not; empty on success.
+    QString printOn(QPrinter& printer);
 
 private:
+    void add(const classroommenu::Item& item);
+    void run(classroommenu::Entry entry);
     void askAndSave();
     // Whether the user wants the existing file at `path` replaced.
     bool replaceConfirmed(const QString& path);
+    void askAndPrint();
+    void showHelp();
+    // The window made anew in that set-up, or the set-up applied where language and palette
+    // stay.
+    void change(const SetupState& state);
 
     MainWindow& window_;
     QMenu menu_;
-    QAction* copySetup_;
-    QAction* copyPicture_;
-    QAction* savePicture_;
+    std::vector<std::pair<classroommenu::Entry, QAction*>> actions_;
+    std::vector<QAction*> languages_;
+    std::vector<QAction*> palettes_;
 };

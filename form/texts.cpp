@@ -99,6 +99,7 @@ const Language kGerman{
                       "ihr, daher gibt es keinen QR-Code. Auf einem Webserver gibt es ihn.",
         .close = "Schließen",
         .link = "Link:",
+        .cannotPrint = "Das Drucken ist fehlgeschlagen:",
         .helpTitle = "Hilfe",
         .help = "Die Figur zeigt die Ellipsenbahn eines Planeten mit der Sonne im rechten "
                 "Brennpunkt und den Hilfskreis um die Ellipse. Der virtuelle Planet 1 läuft "
@@ -212,6 +213,7 @@ const Language kEnglish{
                       "there is no QR code. Served from a web server, it has one.",
         .close = "Close",
         .link = "Link:",
+        .cannotPrint = "Printing failed:",
         .helpTitle = "Help",
         .help = "The figure shows a planet’s elliptical orbit with the sun in the right focus "
                 "and the auxiliary circle around the ellipse. Virtual planet 1 moves uniformly "

@@ -62,6 +62,7 @@ struct ClassroomMenu {
     std::string_view qrFromFile;       // why a page opened as a file offers no code
     std::string_view close;            // closes a dialog
     std::string_view link;             // before the link in the print layout
+    std::string_view cannotPrint;      // followed by the reason
     std::string_view helpTitle;
     // Paragraphs, each one line; what the figure shows, the keys, how to share.
     std::string_view help;

@@ -6,7 +6,7 @@
 #   test  both, and what the tests need
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
+run_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core libqrcodegencpp-dev)
 # Emscripten's JavaScript optimizer needs acorn, Debian's node-acorn; the page's icons are rendered
 # with rsvg-convert; its QR codes come from node-qrcode-generator.
 web_packages=(cmake make emscripten node-acorn nodejs xdg-utils librsvg2-bin

@@ -1,3 +1,4 @@
+#include "classroommenu.h"
 #include "commandline.h"
 #include "figurefile.h"
 #include "mainwindow.h"
@@ -158,7 +159,18 @@ void TestExport::pictureMenu() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PictureMenu& menu = window.pictureMenu();
-    QCOMPARE(menu.menu().actions().size(), 3);
+    // The desktop's entries of the classroom menu's table, in its order.
+    QStringList entries;
+    for (const QAction* action : menu.menu().actions()) {
+        if (!action->isSeparator())
+            entries << action->text();
+    }
+    QStringList desktop;
+    for (const classroommenu::Item& item : classroommenu::items()) {
+        if (classroommenu::offers(item, classroommenu::kDesktop))
+            desktop << QString::fromUtf8(window.form().texts().classroom.of(item.name).data());
+    }
+    QCOMPARE(entries, desktop);
     QCOMPARE(menu.copySetup().text(), QStringLiteral("Einstellung kopieren"));
     QCOMPARE(menu.copyPicture().text(), QStringLiteral("Bild kopieren"));
     QCOMPARE(menu.savePicture().text(), QStringLiteral("Bild speichern unter …"));

@@ -128,8 +128,9 @@ void TestMainWindow::programStart() {
         words.push_back(a.toStdString());
     const CommandLine line = parseCommandLine(words);
     QVERIFY(line.error.empty());
-    const std::unique_ptr<MainWindow> window = openWindow(line, parseSetup(line.setup));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const std::unique_ptr<WindowHost> host = openWindow(line, parseSetup(line.setup));
+    MainWindow* window = &host->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->form().redrawCount(), redraws);
     QCOMPARE(window->label("Label1").text(), label1);
 }
