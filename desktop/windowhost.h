@@ -28,6 +28,6 @@ private:
     std::unique_ptr<MainWindow> make(const SetupState& state, bool apply);
     void replace(const SetupState& state);
 
-    std::unique_ptr<MainWindow> window_;
     int made_ = 0;
+    std::unique_ptr<MainWindow> window_;
 };
