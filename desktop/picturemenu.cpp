@@ -110,11 +110,13 @@ void PictureMenu::run(Entry entry) {
         QGuiApplication::clipboard()->setMimeData(data);
         break;
     }
+    // The dialogs wait for the user: opened once the entry has returned, so that the menu has
+    // closed and whoever chose the entry (a screen reader too) has had its answer.
     case Entry::savePicture:
-        askAndSave();
+        QMetaObject::invokeMethod(this, [this] { askAndSave(); }, Qt::QueuedConnection);
         break;
     case Entry::print:
-        askAndPrint();
+        QMetaObject::invokeMethod(this, [this] { askAndPrint(); }, Qt::QueuedConnection);
         break;
     case Entry::reset: {
         // The start of the design, in the language and palette the user chose.
@@ -126,7 +128,7 @@ void PictureMenu::run(Entry entry) {
         break;
     }
     case Entry::help:
-        showHelp();
+        QMetaObject::invokeMethod(this, [this] { showHelp(); }, Qt::QueuedConnection);
         break;
     default:
         break;

@@ -282,9 +282,11 @@ void TestExport::saveDialogAsksBeforeReplacing() {
         }
     });
     user.start();
+    // The entry opens the dialog once it has returned.
     window.pictureMenu().savePicture().trigger();
+    QTRY_VERIFY(typedIn);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     user.stop();
-    QVERIFY(typedIn);
 
     QVERIFY2(asked, "no question before replacing the file");
     QVERIFY2(question.contains(written), qPrintable(question));

@@ -78,15 +78,23 @@ void shown(WindowHost& host) {
     QVERIFY(QTest::qWaitForWindowExposed(&host.window()));
 }
 
-// Runs `check` on the modal dialog the next entry opens, then closes it.
+// Runs `check` on the modal dialog the next entry opens, then closes it. Looked for from the
+// dialog's own event loop, since the entry opens it after it has returned.
 void onDialog(const std::function<void(QWidget*)>& check, bool* seen) {
-    QTimer::singleShot(0, [check, seen] {
-        QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
-        check(dialog);
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, check, seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
         *seen = true;
+        // A failed check returns from `check` alone: the dialog still closes.
+        check(dialog);
         dialog->close();
     });
+    poll->start();
 }
 } // namespace
 

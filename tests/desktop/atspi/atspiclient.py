@@ -132,7 +132,9 @@ class Program:
     def close_window(self, title, timeout=30.0):
         """Asks the window to close as a window manager does; returns the program's exit status
         and what it wrote to standard error."""
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name",
+        # Only what is on the screen: a menu that has been shown keeps its hidden window.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name",
                                 f"^{title}$"], capture_output=True, text=True, check=False)
         windows = found.stdout.split()
         if len(windows) != 1:
