@@ -74,7 +74,8 @@ depends_on() {
     done
     return 1
 }
-for package in fonts-dejavu-core libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in fonts-dejavu-core libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+               libqt6printsupport6 libqrcodegencpp1; do
     depends_on "$package" || fail "Depends lacks $package"
 done
 
