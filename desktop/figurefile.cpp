@@ -12,7 +12,7 @@
 namespace figurefile {
 
 QImage image(const SetupState& state, int scale) {
-    ImageSurface surface(scale, paletteFor(state.palette).background);
+    ImageSurface surface(scale, state.palette->background);
     drawFigure(surface, state);
     QImage picture = surface.image();
     picture.setDotsPerMeterX(qRound(picture.dotsPerMeterX() * picture.devicePixelRatio()));

@@ -29,7 +29,7 @@ void say(const std::string& line) {
 // A mistake on the command line: the reason, the usage and status 2.
 int usageError(const std::string& error) {
     say(error);
-    std::fputs(commandLineUsage(), stderr);
+    std::fputs(commandLineUsage().c_str(), stderr);
     return 2;
 }
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     // Before Qt starts: help and export need no display, so they must not wait for one.
     const CommandLine early = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (early.help) {
-        std::fputs(commandLineUsage(), stdout);
+        std::fputs(commandLineUsage().c_str(), stdout);
         return 0;
     }
     if (!early.exportPath.empty())

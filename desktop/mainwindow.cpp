@@ -43,15 +43,7 @@ void MainWindow::setStartSetup(const SetupState& state) {
 
 SetupState MainWindow::setup() const {
     // The language and palette the window was made in, whatever set-up it started from.
-    SetupState state = currentSetup(form_);
-    const auto all = texts::languages();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == &form_.texts())
-            state.language = static_cast<LanguageChoice>(i);
-    }
-    if (form_.colours().background == paletteFor(PaletteChoice::projector).background)
-        state.palette = PaletteChoice::projector;
-    return state;
+    return currentSetup(form_);
 }
 
 MainWindow::~MainWindow() {

@@ -1,6 +1,9 @@
 #include "commandline.h"
 
 #include "join.h"
+#include "setupkeys.h"
+
+#include <variant>
 
 namespace {
 
@@ -27,6 +30,20 @@ void addPair(std::string& setup, std::string_view pair) {
     setup += pair;
 }
 
+bool isChoice(const setupkeys::Key& key) {
+    return !std::holds_alternative<setupkeys::Number>(key.field) &&
+           !std::holds_alternative<setupkeys::Flag>(key.field);
+}
+
+// The set-up's choice key an option `--KEY=VALUE` stands for; nullptr for any other argument.
+const setupkeys::Key* choiceOption(std::string_view arg) {
+    for (const setupkeys::Key& key : setupkeys::keys()) {
+        if (isChoice(key) && startsWith(arg, join("--", key.name, "=")))
+            return &key;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PictureFormat pictureFormatOf(std::string_view path) {
@@ -51,10 +68,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
         } else if (startsWith(arg, "--state=")) {
             addPair(line.setup, arg.substr(8));
-        } else if (startsWith(arg, "--palette=")) {
-            addPair(line.setup, join("palette=", arg.substr(10)));
-        } else if (startsWith(arg, "--lang=")) {
-            addPair(line.setup, join("lang=", arg.substr(7)));
+        } else if (const setupkeys::Key* key = choiceOption(arg)) {
+            addPair(line.setup, join(key->name, "=", arg.substr(key->name.size() + 3)));
         } else if (arg == "--export" || startsWith(arg, "--export=")) {
             std::string_view path;
             if (arg == "--export") {
@@ -105,10 +120,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-const char* commandLineUsage() {
-    return "usage: kepler-animation [SET-UP] [--state=SET-UP] [--palette=standard|projector]\n"
-           "                        [--lang=de|en] [--export FILE.svg|FILE.png [--scale=N]]\n"
-           "SET-UP is a set-up as in a link, for example 'e=0.9&M=36'.\n"
-           "--export draws the figure of that set-up into the file and ends, without a window;\n"
-           "--scale=N (1 to 16) draws a PNG at N times the window's resolution.\n";
+std::string commandLineUsage() {
+    constexpr std::string_view kStart = "usage: kepler-animation ";
+    constexpr std::size_t kWidth = 92;
+    std::vector<std::string> options{"[SET-UP]", "[--state=SET-UP]"};
+    for (const setupkeys::Key& key : setupkeys::keys()) {
+        if (isChoice(key))
+            options.push_back(join("[--", key.name, "=", setupkeys::codes(key, "|"), "]"));
+    }
+    options.emplace_back("[--export FILE.svg|FILE.png [--scale=N]]");
+    std::string text(kStart);
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (i > 0 && text.size() - lineStart + 1 + options[i].size() > kWidth) {
+            text += '\n';
+            lineStart = text.size();
+            text.append(kStart.size(), ' ');
+        } else if (i > 0) {
+            text += ' ';
+        }
+        text += options[i];
+    }
+    return text + "\n"
+                  "SET-UP is a set-up as in a link, for example 'e=0.9&M=36'.\n"
+                  "--export draws the figure of that set-up into the file and ends, without a "
+                  "window;\n"
+                  "--scale=N (1 to 16) draws a PNG at N times the window's resolution.\n";
 }

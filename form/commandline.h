@@ -14,7 +14,8 @@ PictureFormat pictureFormatOf(std::string_view path);
 //     kepler-animation [SET-UP] [--state=SET-UP] [--palette=NAME] [--lang=CODE]
 //                      [--export FILE.svg|FILE.png [--scale=N]] [--help]
 //
-// --palette and --lang stand for the set-up's keys of those names.
+// --palette and --lang stand for the set-up's keys of those names (every choice key of the
+// set-up is an option of its name).
 struct CommandLine {
     // The set-up's text, the options' keys appended, for parseSetup.
     std::string setup;
@@ -33,4 +34,4 @@ inline constexpr int kMaxScale = 16;
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text, for --help and after an error.
-const char* commandLineUsage();
+std::string commandLineUsage();

@@ -16,14 +16,14 @@ constexpr Window kWindow{.width = 11625, .height = 9210, .font = kWindowFont};
 
 constexpr std::array<Control, 25> kControls = {{
     {.name = "HScroll1", .kind = Kind::ScrollBar, .left = 2310, .top = 7875, .width = 8475,
-     .height = 240, .tabIndex = 0, .min = 0, .max = 9999, .smallChange = 1, .largeChange = 100,
-     .enabled = true},
+     .height = 240, .tabIndex = 0, .loaded = 6000, .min = 0, .max = 9999, .smallChange = 1,
+     .largeChange = 100, .enabled = true},
     // Its top edge sizes the figure.
     {.name = "Label1", .left = 2325, .top = 7530, .width = 525, .height = 240,
      .tabIndex = 1, .enabled = true, .autoSize = true},
     {.name = "HScroll2", .kind = Kind::ScrollBar, .left = 2310, .top = 8175, .width = 8475,
-     .height = 240, .tabIndex = 2, .min = 0, .max = 10000, .smallChange = 1, .largeChange = 100,
-     .enabled = true},
+     .height = 240, .tabIndex = 2, .loaded = 1000, .min = 0, .max = 10000, .smallChange = 1,
+     .largeChange = 100, .enabled = true},
     {.name = "Check1", .kind = Kind::CheckBox, .left = 2355, .top = 8670,
      .width = 1515, .height = 285, .tabIndex = 3, .value = 0, .min = 0, .max = 1,
      .enabled = true},
@@ -90,6 +90,10 @@ const Control& control(std::string_view name) {
             return c;
     }
     std::abort();
+}
+
+int startValue(const Control& c) {
+    return c.loaded.value_or(c.value);
 }
 
 bool takesFocus(const Control& c) {

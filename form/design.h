@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The window's design as data: every control with its name, kind, place and size in twips,
@@ -29,6 +30,8 @@ struct Control {
     Font font = kWindowFont;
     int tabIndex = 0;   // the design's tab index; labels and the timer take no focus
     int value = 0;      // scroll bar position, check box 0/1
+    // Where Form_Load puts a scroll bar, after the window is made at `value`.
+    std::optional<int> loaded = std::nullopt;
     int min = 0, max = 0; // scroll bars
     int smallChange = 0, largeChange = 0;
     bool enabled = false;
@@ -51,6 +54,10 @@ extern const std::array<Control, 25> kControls;
 // The control of that name; the program's own names only (an unknown name is a programming
 // error and ends the program).
 const Control& control(std::string_view name);
+
+// Where the control stands when the window is first shown: where Form_Load puts it, else its
+// design value.
+int startValue(const Control& control);
 
 // Which control takes focus: scroll bars, check boxes and the picture box.
 bool takesFocus(const Control& control);

@@ -7,7 +7,7 @@
 
 void drawFigure(Surface& surface, const SetupState& state) {
     // The readout is not part of the figure, so the decimal separator does not matter.
-    Form1 form(surface, ".", texts::kGerman, paletteFor(state.palette));
+    Form1 form(surface, ".", texts::kGerman, *state.palette);
     form.withOneRedraw([&] {
         form.Form_Load();
         applySetup(form, state);
@@ -16,7 +16,7 @@ void drawFigure(Surface& surface, const SetupState& state) {
 
 std::string figureSvg(const SetupState& state, Surface& measure) {
     const design::Size picture = design::pictureSize();
-    SvgSurface svg(picture.width, picture.height, measure, paletteFor(state.palette).background);
+    SvgSurface svg(picture.width, picture.height, measure, state.palette->background);
     drawFigure(svg, state);
     return svg.document();
 }

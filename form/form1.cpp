@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "numbertext.h"
-#include "setupstate.h"
 
 #include <cstdlib>
 #include <utility>
@@ -107,8 +106,10 @@ void Form1::neueEllipse() {
 
 void Form1::Form_Load() {
     entered("Form_Load");
-    HScroll1.setValue(kStartEccentricity);
-    HScroll2.setValue(kStartTime);
+    for (const design::Control& c : design::kControls) {
+        if (c.loaded)
+            scrollBar(c.name).setValue(*c.loaded);
+    }
 }
 
 void Form1::Form_Resize() {

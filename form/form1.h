@@ -22,7 +22,9 @@
 class Form1 {
 public:
     // `decimalSeparator` is the user's, for the e label and the readout; `language` gives
-    // every caption and spoken text; `colours` those of the figure and the window.
+    // every caption and spoken text; `colours` those of the figure and the window. Both are
+    // the window's chosen ones, kept for its life (the set-up's rows, or other objects that
+    // outlive it).
     Form1(Surface& P, std::string decimalSeparator,
           const texts::Language& language = texts::kGerman,
           const Palette& colours = palette::kStandard);
@@ -108,7 +110,7 @@ private:
     OrbitState orbitState;
     const std::string decimalSeparator_;
     const texts::Language& language_;
-    const Palette colours_;
+    const Palette& colours_;
     Redraw redraw;
     int redraws = 0;
     int redrawsHeld = 0;

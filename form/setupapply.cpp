@@ -27,11 +27,7 @@ void applySetup(Form1& form, const SetupState& state) {
     });
 }
 
-const Palette& paletteFor(PaletteChoice choice) {
-    return choice == PaletteChoice::projector ? palette::kProjector : palette::kStandard;
-}
-
-SetupState currentSetup(const Form1& form, PaletteChoice palette, LanguageChoice language) {
+SetupState currentSetup(const Form1& form) {
     SetupState state;
     state.eccentricity = form.HScroll1.Value();
     state.time = form.HScroll2.Value();
@@ -45,7 +41,7 @@ SetupState currentSetup(const Form1& form, PaletteChoice palette, LanguageChoice
     state.cP2 = form.cP2.Value() == 1;
     state.cWE = form.cWE.Value() == 1;
     state.cPrj = form.cPrj.Value() == 1;
-    state.palette = palette;
-    state.language = language;
+    state.palette = &form.colours();
+    state.language = &form.texts();
     return state;
 }

@@ -6,13 +6,8 @@
 // Brings the window into a set-up the way a user's clicks would: through the controls'
 // models, so that their handlers run and the interlocks hold (which boxes are greyed follows
 // from the circle box, as it would by hand), with one redraw at the end. Palette and language
-// are not the window's to apply; the front ends read them from the set-up themselves.
+// are fixed when the window is made, from the set-up's `palette` and `language`.
 void applySetup(Form1& form, const SetupState& state);
 
-// The colours a set-up's palette stands for.
-const Palette& paletteFor(PaletteChoice choice);
-
-// The set-up the window's controls hold now, with the palette and language the front end
-// shows.
-SetupState currentSetup(const Form1& form, PaletteChoice palette = PaletteChoice::standard,
-                        LanguageChoice language = LanguageChoice::de);
+// The set-up the window's controls hold now, with the palette and language it was made in.
+SetupState currentSetup(const Form1& form);

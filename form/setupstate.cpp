@@ -2,58 +2,20 @@
 
 #include "design.h"
 #include "join.h"
+#include "setupkeys.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace {
 
-// A number on a scroll bar's grid: the text shows position * unit / 10^decimals.
-struct Grid {
-    int unit;
-    int decimals;
-    const char* bar;
-};
-
-enum class Kind { Number, Flag, Palette, Language };
-
-struct Key {
-    std::string_view name;
-    Kind kind;
-    int SetupState::*position = nullptr; // Number
-    bool SetupState::*flag = nullptr;    // Flag
-    Grid grid{};
-};
-
-// In the order they are written. M is the mean anomaly in degrees, 0.036 a step of the time;
-// the boxes are named after what they show.
-const std::array<Key, 14> kKeys = {{
-    {"e", Kind::Number, &SetupState::eccentricity, nullptr, {1, 4, "HScroll1"}},
-    {"M", Kind::Number, &SetupState::time, nullptr, {36, 3, "HScroll2"}},
-    {"speed", Kind::Number, &SetupState::speed, nullptr, {1, 0, "HScroll3"}},
-    {"run", Kind::Flag, nullptr, &SetupState::running, {}},
-    {"planet", Kind::Flag, nullptr, &SetupState::cP, {}},
-    {"angleNu", Kind::Flag, nullptr, &SetupState::cWny, {}},
-    {"circle", Kind::Flag, nullptr, &SetupState::cKB, {}},
-    {"planet1", Kind::Flag, nullptr, &SetupState::cP1, {}},
-    {"angleM", Kind::Flag, nullptr, &SetupState::cWM, {}},
-    {"planet2", Kind::Flag, nullptr, &SetupState::cP2, {}},
-    {"angleE", Kind::Flag, nullptr, &SetupState::cWE, {}},
-    {"projection", Kind::Flag, nullptr, &SetupState::cPrj, {}},
-    {"palette", Kind::Palette, nullptr, nullptr, {}},
-    {"lang", Kind::Language, nullptr, nullptr, {}},
-}};
+using setupkeys::Overloaded;
 
 constexpr std::size_t kMaxValueLength = 32;
 constexpr std::size_t kMaxShown = 24;
 constexpr std::size_t kMaxReported = 8;
-
-bool startChecked(std::string_view box) {
-    return design::control(box).value == 1;
-}
 
 bool readable(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -143,24 +105,6 @@ std::optional<double> decimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string onGrid(long long position, const Grid& grid) {
-    long long scaled = position * grid.unit;
-    long long power = 1;
-    for (int i = 0; i < grid.decimals; ++i)
-        power *= 10;
-    std::string text = std::to_string(scaled / power);
-    long long fraction = scaled % power;
-    if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, static_cast<std::size_t>(grid.decimals) - digits.size(), '0');
-        while (digits.back() == '0')
-            digits.pop_back();
-        text += '.';
-        text += digits;
-    }
-    return text;
-}
-
 class Reader {
 public:
     ParsedSetup result;
@@ -198,6 +142,15 @@ private:
         }
         const auto name = percentDecoded(text.substr(0, equals));
         const auto value = percentDecoded(text.substr(equals + 1));
+        const setupkeys::Key* key = name ? setupkeys::find(*name) : nullptr;
+        if (key) {
+            // The last occurrence counts, a malformed one too: the key starts afresh.
+            const auto index = static_cast<std::size_t>(key - setupkeys::keys().data());
+            if (seen[index] == 1)
+                report(join(key->name, ": given more than once, the last one counts"));
+            ++seen[index];
+            setupkeys::reset(*key, result.state);
+        }
         if (!name || !value) {
             report(join("\"", shown(text), "\": broken %-escape"));
             return;
@@ -206,16 +159,10 @@ private:
             report(join("\"", shown(text), "\": unreadable characters"));
             return;
         }
-        const auto key = std::find_if(kKeys.begin(), kKeys.end(),
-                                      [&](const Key& k) { return k.name == *name; });
-        if (key == kKeys.end()) {
+        if (!key) {
             report(join("\"", shown(*name), "\": unknown key"));
             return;
         }
-        const auto index = static_cast<std::size_t>(key - kKeys.begin());
-        if (seen[index] == 1)
-            report(join(key->name, ": given more than once, the last one counts"));
-        ++seen[index];
         const std::string what = join(key->name, "=", shown(*value));
         if (value->empty()) {
             report(join(what, ": no value"));
@@ -225,64 +172,56 @@ private:
             report(join(what, ": too long"));
             return;
         }
-        switch (key->kind) {
-        case Kind::Number:
-            number(*key, *value, what);
-            break;
-        case Kind::Flag:
-            if (*value == "0" || *value == "1")
-                result.state.*key->flag = *value == "1";
-            else
-                report(join(what, ": neither 0 nor 1"));
-            break;
-        case Kind::Palette:
-            if (*value == "standard" || *value == "projector") {
-                result.state.palette =
-                    *value == "projector" ? PaletteChoice::projector : PaletteChoice::standard;
-            } else {
-                result.state.palette = PaletteChoice::standard;
-                report(join(what, ": unknown palette, standard used"));
-            }
-            break;
-        case Kind::Language:
-            if (*value == "de" || *value == "en") {
-                result.state.language = *value == "en" ? LanguageChoice::en : LanguageChoice::de;
-            } else {
-                result.state.language = LanguageChoice::de;
-                report(join(what, ": unknown language, de used"));
-            }
-            break;
-        }
+        std::visit(Overloaded{
+                       [&](const setupkeys::Number& n) { number(n, *value, what); },
+                       [&](const setupkeys::Flag& f) {
+                           if (*value == "0" || *value == "1")
+                               result.state.*f.checked = *value == "1";
+                           else
+                               report(join(what, ": neither 0 nor 1"));
+                       },
+                       [&](const auto& choice) {
+                           const auto rows = choice.rows();
+                           const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+                               return r.code == *value;
+                           });
+                           if (row != rows.end())
+                               result.state.*choice.chosen = row->object;
+                           else
+                               report(join(what, ": unknown ", choice.noun,
+                                           ", ", rows.front().code, " used"));
+                       },
+                   },
+                   key->field);
     }
 
-    void number(const Key& key, std::string_view text, const std::string& what) {
+    void number(const setupkeys::Number& key, std::string_view text, const std::string& what) {
         const std::optional<double> value = decimal(text);
         if (!value) {
             report(join(what, ": not a number"));
             return;
         }
-        const design::Control& bar = design::control(key.grid.bar);
+        const design::Control& bar = design::control(key.bar);
         // Bounded first, so that a huge number cannot overflow on its way to the grid.
-        const double steps = std::clamp(*value * std::pow(10.0, key.grid.decimals) / key.grid.unit,
-                                        -1e9, 1e9);
+        const double steps =
+            std::clamp(*value * std::pow(10.0, key.decimals) / key.unit, -1e9, 1e9);
         long long position = std::llround(steps);
         if (position < bar.min || position > bar.max) {
             position = std::clamp<long long>(position, bar.min, bar.max);
-            report(join(what, ": out of range, ", onGrid(position, key.grid), " used"));
+            report(join(what, ": out of range, ", setupkeys::onGrid(position, key), " used"));
         }
         result.state.*key.position = static_cast<int>(position);
     }
 
-    std::array<int, kKeys.size()> seen{};
+    std::vector<int> seen = std::vector<int>(setupkeys::keys().size());
 };
 
 } // namespace
 
-SetupState::SetupState()
-    : speed(design::control("HScroll3").value), running(startChecked("Check1")),
-      cP(startChecked("cP")), cWny(startChecked("cWny")), cKB(startChecked("cKB")),
-      cP1(startChecked("cP1")), cWM(startChecked("cWM")), cP2(startChecked("cP2")),
-      cWE(startChecked("cWE")), cPrj(startChecked("cPrj")) {}
+SetupState::SetupState() {
+    for (const setupkeys::Key& key : setupkeys::keys())
+        setupkeys::reset(key, *this);
+}
 
 ParsedSetup parseSetup(std::string_view text) {
     Reader reader;
@@ -293,30 +232,13 @@ ParsedSetup parseSetup(std::string_view text) {
 std::string writeSetup(const SetupState& state) {
     const SetupState start;
     std::string text;
-    const auto add = [&](std::string_view key, std::string_view value) {
+    for (const setupkeys::Key& key : setupkeys::keys()) {
+        const std::string value = setupkeys::valueText(key, state);
+        if (!key.alwaysWritten && value == setupkeys::valueText(key, start))
+            continue;
         if (!text.empty())
             text += '&';
-        text.append(key).append("=").append(value);
-    };
-    for (const Key& key : kKeys) {
-        switch (key.kind) {
-        case Kind::Number:
-            if (key.name == "e" || key.name == "M" || state.*key.position != start.*key.position)
-                add(key.name, onGrid(state.*key.position, key.grid));
-            break;
-        case Kind::Flag:
-            if (state.*key.flag != start.*key.flag)
-                add(key.name, state.*key.flag ? "1" : "0");
-            break;
-        case Kind::Palette:
-            if (state.palette != start.palette)
-                add(key.name, state.palette == PaletteChoice::projector ? "projector" : "standard");
-            break;
-        case Kind::Language:
-            if (state.language != start.language)
-                add(key.name, state.language == LanguageChoice::en ? "en" : "de");
-            break;
-        }
+        text += join(key.name, "=", value);
     }
     return text;
 }

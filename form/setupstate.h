@@ -1,30 +1,26 @@
 #pragma once
 
+#include "palette.h"
+#include "texts.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The colours the figure and the window are shown in.
-enum class PaletteChoice { standard, projector };
-// The language of the interface.
-enum class LanguageChoice { de, en };
-
-// Where the window starts before the user touches anything: Form_Load's two positions.
-inline constexpr int kStartEccentricity = 6000;
-inline constexpr int kStartTime = 1000;
-
 // The whole set-up of the window, as the controls hold it: the scroll bars' positions, the
 // boxes' check marks, whether the animation runs, and the palette and language. What the
 // controls derive from these (which boxes are greyed, the e label, the figure) is not part of
-// it. A default-constructed set-up is the window at start.
+// it. A default-constructed set-up is the window at start; its keys, their ranges and start
+// values are in setupkeys.h.
 struct SetupState {
-    int eccentricity = kStartEccentricity; // HScroll1, ten-thousandths: 0 .. 9999
-    int time = kStartTime;                 // HScroll2, ten-thousandths of a revolution: 0 .. 10000
-    int speed;                             // HScroll3, steps per tick: 1 .. 250
-    bool running;                          // Check1
+    int eccentricity; // HScroll1, ten-thousandths: 0 .. 9999
+    int time;         // HScroll2, ten-thousandths of a revolution: 0 .. 10000
+    int speed;        // HScroll3, steps per tick: 1 .. 250
+    bool running;     // Check1
     bool cP, cWny, cKB, cP1, cWM, cP2, cWE, cPrj;
-    PaletteChoice palette = PaletteChoice::standard;
-    LanguageChoice language = LanguageChoice::de;
+    // One of the rows of the set-up's palette and language choices.
+    const Palette* palette;
+    const texts::Language* language;
 
     SetupState();
     bool operator==(const SetupState&) const = default;
@@ -44,8 +40,9 @@ inline constexpr std::size_t kMaxSetupLength = 1024;
 // what follows its first `#` is read, or what follows a leading `?`. Keys and values may be
 // percent-encoded. Numbers take `.` or `,` as the decimal separator and are rounded to the
 // nearest position of their control; a number outside its control's range is clamped to the
-// nearest end. Where a key comes twice the last one counts. Empty pairs are skipped silently;
-// anything else that cannot be read is ignored and reported, and the rest still applies.
+// nearest end. Where a key comes more than once the last one counts: a malformed last one
+// leaves the key at its start, reported. Empty pairs are skipped silently; anything else that
+// cannot be read is ignored and reported, and the rest still applies.
 ParsedSetup parseSetup(std::string_view text);
 
 // The text of a set-up: e and M always, every other key only where it differs from the start.

@@ -238,15 +238,12 @@ const Language kEnglish{
 };
 
 namespace {
-constexpr std::array<const Language*, 2> kLanguages{&kGerman, &kEnglish};
+// German, the default, first.
+constexpr std::array kLanguages{&kGerman, &kEnglish};
 } // namespace
 
 std::span<const Language* const> languages() {
     return kLanguages;
-}
-
-const Language& language(LanguageChoice choice) {
-    return *kLanguages.at(static_cast<std::size_t>(choice));
 }
 
 const ControlText& Language::of(std::string_view control) const {

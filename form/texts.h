@@ -1,7 +1,5 @@
 #pragma once
 
-#include "setupstate.h"
-
 #include <array>
 #include <span>
 #include <string>
@@ -9,8 +7,8 @@
 
 // Every word the window shows or speaks, one table per language. The design table says where
 // a control stands and how large it is; what it says comes from here, by its design name.
-// Adding a language is one more table in texts.cpp, listed in `languages()`, and its code in
-// `LanguageChoice` and the set-up's reader.
+// Adding a language is one more table in texts.cpp, listed in `languages()`: the set-up's
+// `lang` key takes its code from there.
 namespace texts {
 
 struct ControlText {
@@ -121,10 +119,8 @@ struct Language {
 extern const Language kGerman;
 extern const Language kEnglish;
 
-// Every language the program speaks, in the order of `LanguageChoice`: German, the default,
-// first.
+// Every language the program speaks: German, the default, first.
 std::span<const Language* const> languages();
-const Language& language(LanguageChoice choice);
 
 // `pattern` with its one "{}" replaced by `value`.
 std::string fill(std::string_view pattern, std::string_view value);

@@ -3,7 +3,7 @@
 #include "texts.h"
 
 int main() {
-    const texts::Language& language = texts::language(SetupLink::openingLanguage());
+    const texts::Language& language = SetupLink::openingLanguage();
     dom::start(language.halted, language.newVersion);
     // Lives as long as the page: the browser keeps calling into it after main returns.
     static Page page(language, SetupLink::openingPalette());

@@ -20,10 +20,10 @@ void keepFocusOnClick(dom::Element element, const design::Control& c) {
 
 using design::viewNamed;
 
-Page::Page(const texts::Language& language, PaletteChoice palette)
-    : window_(dom::Element::byId("Form1")), P("P", paletteFor(palette).background),
-      form_(P, dom::decimalSeparator(), language, paletteFor(palette)),
-      canvas_(dom::Element::byId("P")), link_(form_, palette), menu_(form_, link_, P, palette) {
+Page::Page(const texts::Language& language, const Palette& colours)
+    : window_(dom::Element::byId("Form1")), P("P", colours.background),
+      form_(P, dom::decimalSeparator(), language, colours), canvas_(dom::Element::byId("P")),
+      link_(form_), menu_(form_, link_, P) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
     design();

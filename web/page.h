@@ -20,7 +20,7 @@
 // and bound to the form's models, the animation timer, and what assistive tools are told.
 class Page {
 public:
-    Page(const texts::Language& language, PaletteChoice palette);
+    Page(const texts::Language& language, const Palette& colours);
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 

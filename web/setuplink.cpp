@@ -2,10 +2,12 @@
 
 #include "dom.h"
 #include "setupapply.h"
+#include "setupkeys.h"
 
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <variant>
 
 // The page side, in library.js.
 extern "C" {
@@ -32,7 +34,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_link_edited() {
 }
 
 
-SetupLink::SetupLink(Form1& form, PaletteChoice palette) : form_(form), palette_(palette) {
+SetupLink::SetupLink(Form1& form) : form_(form) {
     theLink = this;
 }
 
@@ -51,16 +53,23 @@ void SetupLink::start() {
 }
 
 SetupState SetupLink::setup() const {
-    return currentSetup(form_, palette_, language_);
+    return currentSetup(form_);
 }
 
 namespace {
-// Where the device keeps the user's last choice of each.
-constexpr const char* kStoredKeys[] = {"lang", "palette"};
+// The device keeps the user's last choice of each choice key, under the key's name.
+bool isChoice(const setupkeys::Key& key) {
+    return !std::holds_alternative<setupkeys::Number>(key.field) &&
+           !std::holds_alternative<setupkeys::Flag>(key.field);
+}
 
-std::string stored(const char* key) {
+std::string storedName(const setupkeys::Key& key) {
+    return "kepler." + std::string(key.name);
+}
+
+std::string stored(const setupkeys::Key& key) {
     char out[64] = {};
-    km_stored((std::string("kepler.") + key).c_str(), out, sizeof out);
+    km_stored(storedName(key).c_str(), out, sizeof out);
     return out;
 }
 
@@ -75,8 +84,10 @@ std::string fragment() {
 // the last of a repeated key counts, so a link's own language or palette wins.
 std::string choices() {
     std::string kept;
-    for (const char* key : kStoredKeys) {
-        const std::string pair = std::string(key) + "=" + stored(key);
+    for (const setupkeys::Key& key : setupkeys::keys()) {
+        if (!isChoice(key))
+            continue;
+        const std::string pair = std::string(key.name) + "=" + stored(key);
         if (parseSetup(pair).ignored.empty())
             kept += pair + "&";
     }
@@ -84,12 +95,12 @@ std::string choices() {
 }
 } // namespace
 
-LanguageChoice SetupLink::openingLanguage() {
-    return parseSetup(choices() + fragment()).state.language;
+const texts::Language& SetupLink::openingLanguage() {
+    return *parseSetup(choices() + fragment()).state.language;
 }
 
-PaletteChoice SetupLink::openingPalette() {
-    return parseSetup(choices() + fragment()).state.palette;
+const Palette& SetupLink::openingPalette() {
+    return *parseSetup(choices() + fragment()).state.palette;
 }
 
 void SetupLink::applyFragment() {
@@ -99,12 +110,10 @@ void SetupLink::applyFragment() {
     const ParsedSetup parsed = parseSetup(choices() + text);
     // The window's words and colours are fixed once it is made: a link edited to another
     // language or palette opens the page afresh in it.
-    if (&texts::language(parsed.state.language) != &form_.texts() ||
-        parsed.state.palette != palette_) {
+    if (parsed.state.language != &form_.texts() || parsed.state.palette != &form_.colours()) {
         kl_reload();
         return;
     }
-    language_ = parsed.state.language;
     applying_ = true;
     applySetup(form_, parsed.state);
     applying_ = false;
@@ -139,9 +148,10 @@ std::string SetupLink::link() const {
 }
 
 void SetupLink::reopen(const SetupState& state) {
-    km_store("kepler.lang", std::string(texts::language(state.language).code).c_str());
-    km_store("kepler.palette",
-             state.palette == PaletteChoice::projector ? "projector" : "standard");
+    for (const setupkeys::Key& key : setupkeys::keys()) {
+        if (isChoice(key))
+            km_store(storedName(key).c_str(), setupkeys::valueText(key, state).c_str());
+    }
     kl_replace_fragment(writeSetup(state).c_str());
     kl_reload();
 }

@@ -11,17 +11,16 @@
 // the installed app opens in them and a link that names its own still wins.
 class SetupLink {
 public:
-    // `palette` is the one the page was made in.
-    SetupLink(Form1& form, PaletteChoice palette);
+    explicit SetupLink(Form1& form);
     SetupLink(const SetupLink&) = delete;
     SetupLink& operator=(const SetupLink&) = delete;
     ~SetupLink();
 
     // The language the page was opened in: the window's texts are chosen before the window is
     // made, and the link is read for the rest once it is there.
-    static LanguageChoice openingLanguage();
+    static const texts::Language& openingLanguage();
     // The palette the page was opened in, chosen as the language is.
-    static PaletteChoice openingPalette();
+    static const Palette& openingPalette();
 
     // Applies the fragment the page was opened with, if any, and starts following the user.
     void start();
@@ -44,8 +43,6 @@ private:
     void writeFragment();
 
     Form1& form_;
-    PaletteChoice palette_ = PaletteChoice::standard;
-    LanguageChoice language_ = LanguageChoice::de;
     int pending_ = 0; // the timer of a fragment update waiting to be written
     bool applying_ = false;
 };

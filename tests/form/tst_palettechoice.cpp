@@ -30,7 +30,7 @@ void TestPaletteChoice::figureInItsPalette() {
     QFETCH(bool, projector);
     const SetupState state = parseSetup(text.toStdString()).state;
     const Palette& chosen = projector ? palette::kProjector : palette::kStandard;
-    QCOMPARE(&paletteFor(state.palette), &chosen);
+    QCOMPARE(state.palette, &chosen);
 
     RecordingSurface surface;
     drawFigure(surface, state);

@@ -119,11 +119,13 @@ void TestSetupApply::barsAndAnimation() {
     applySetup(f.form, s);
     QVERIFY(!f.form.Timer1.Enabled());
 
-    // Palette and language are carried, not the window's.
-    QVERIFY(currentSetup(f.form, PaletteChoice::projector, LanguageChoice::en).palette ==
-            PaletteChoice::projector);
-    QVERIFY(currentSetup(f.form, PaletteChoice::projector, LanguageChoice::en).language ==
-            LanguageChoice::en);
+    // Palette and language are the ones the window was made in.
+    QCOMPARE(currentSetup(f.form).palette, &palette::kStandard);
+    QCOMPARE(currentSetup(f.form).language, &texts::kGerman);
+    RecordingSurface surface;
+    const Form1 chosen(surface, ".", texts::kEnglish, palette::kProjector);
+    QCOMPARE(currentSetup(chosen).palette, &palette::kProjector);
+    QCOMPARE(currentSetup(chosen).language, &texts::kEnglish);
 }
 
 void TestSetupApply::samePictureAsClicks() {

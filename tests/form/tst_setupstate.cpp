@@ -17,6 +17,8 @@ private slots:
     void randomRoundTrips();
     void read_data();
     void read();
+    void repeated_data();
+    void repeated();
     void overlong();
     void summary();
     void randomTexts();
@@ -41,8 +43,8 @@ SetupState changedEverywhere() {
     s.running = true;
     s.cP = s.cWny = s.cKB = s.cP1 = s.cWM = s.cP2 = s.cWE = false;
     s.cPrj = true;
-    s.palette = PaletteChoice::projector;
-    s.language = LanguageChoice::en;
+    s.palette = &palette::kProjector;
+    s.language = &texts::kEnglish;
     return s;
 }
 
@@ -57,8 +59,8 @@ SetupState randomSetup(std::mt19937& random) {
     for (bool* flag : {&s.running, &s.cP, &s.cWny, &s.cKB, &s.cP1, &s.cWM, &s.cP2, &s.cWE,
                        &s.cPrj})
         *flag = between(0, 1) == 1;
-    s.palette = between(0, 1) ? PaletteChoice::projector : PaletteChoice::standard;
-    s.language = between(0, 1) ? LanguageChoice::en : LanguageChoice::de;
+    s.palette = between(0, 1) ? &palette::kProjector : &palette::kStandard;
+    s.language = between(0, 1) ? &texts::kEnglish : &texts::kGerman;
     return s;
 }
 
@@ -81,8 +83,8 @@ void TestSetupState::startSetup() {
     QVERIFY(!s.running);
     QVERIFY(s.cP && s.cWny && s.cKB && s.cP1 && s.cWM && s.cP2 && s.cWE);
     QVERIFY(!s.cPrj);
-    QCOMPARE(s.palette, PaletteChoice::standard);
-    QCOMPARE(s.language, LanguageChoice::de);
+    QCOMPARE(s.palette, &palette::kStandard);
+    QCOMPARE(s.language, &texts::kGerman);
 }
 
 void TestSetupState::written_data() {
@@ -215,8 +217,8 @@ void TestSetupState::read_data() {
     QTest::newRow("reported once however often")
         << QByteArray("e=0.5&e=0.7&e=0.8") << QByteArray("e=0.8&M=36") << 1
         << QByteArray("more than once");
-    QTest::newRow("bad later value keeps the earlier")
-        << QByteArray("e=0.5&e=x") << QByteArray("e=0.5&M=36") << 2 << QByteArray("more than once");
+    QTest::newRow("bad later value: the start")
+        << QByteArray("e=0.5&e=x") << start << 2 << QByteArray("more than once");
 
     // Palette and language: an unknown value means the default.
     QTest::newRow("projector") << QByteArray("palette=projector")
@@ -265,6 +267,67 @@ void TestSetupState::read() {
         for (const std::string& message : parsed.ignored)
             QVERIFY2(allPrintable(message), message.c_str());
     }
+}
+
+void TestSetupState::repeated_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("state");
+    // Every message, in order.
+    QTest::addColumn<QStringList>("said");
+
+    const QString twice = QStringLiteral("%1: given more than once, the last one counts");
+    const QByteArray start("e=0.6&M=36");
+    QTest::newRow("the last counts") << QByteArray("e=0.5&e=0.7") << QByteArray("e=0.7&M=36")
+                                     << QStringList{twice.arg("e")};
+    QTest::newRow("three times, said once")
+        << QByteArray("e=0.5&e=0.7&e=0.8") << QByteArray("e=0.8&M=36") << QStringList{twice.arg("e")};
+    QTest::newRow("malformed last: the start")
+        << QByteArray("e=0.5&e=abc") << start
+        << QStringList{twice.arg("e"), QStringLiteral("e=abc: not a number")};
+    QTest::newRow("malformed first, good last")
+        << QByteArray("e=abc&e=0.5") << QByteArray("e=0.5&M=36")
+        << QStringList{QStringLiteral("e=abc: not a number"), twice.arg("e")};
+    QTest::newRow("other keys between")
+        << QByteArray("e=0.5&M=72&e=x") << QByteArray("e=0.6&M=72")
+        << QStringList{twice.arg("e"), QStringLiteral("e=x: not a number")};
+    QTest::newRow("empty last") << QByteArray("M=72&M=") << start
+                                << QStringList{twice.arg("M"), QStringLiteral("M=: no value")};
+    QTest::newRow("broken escape last")
+        << QByteArray("speed=5&speed=%zz") << start
+        << QStringList{twice.arg("speed"), QStringLiteral("\"speed=%zz\": broken %-escape")};
+    QTest::newRow("unreadable last")
+        << QByteArray("run=1&run=1\x01") << start
+        << QStringList{twice.arg("run"), QStringLiteral("\"run=1\\x01\": unreadable characters")};
+    QTest::newRow("out of range last, clamped")
+        << QByteArray("e=0.5&e=2") << QByteArray("e=0.9999&M=36")
+        << QStringList{twice.arg("e"), QStringLiteral("e=2: out of range, 0.9999 used")};
+    QTest::newRow("flag, bad last") << QByteArray("circle=0&circle=2") << start
+                                    << QStringList{twice.arg("circle"),
+                                                   QStringLiteral("circle=2: neither 0 nor 1")};
+    QTest::newRow("flag back to the start")
+        << QByteArray("circle=0&circle=1") << start << QStringList{twice.arg("circle")};
+    QTest::newRow("palette, unknown last")
+        << QByteArray("palette=projector&palette=blue") << start
+        << QStringList{twice.arg("palette"),
+                       QStringLiteral("palette=blue: unknown palette, standard used")};
+    QTest::newRow("language, back to the start")
+        << QByteArray("lang=en&lang=de") << start << QStringList{twice.arg("lang")};
+    QTest::newRow("language, another last")
+        << QByteArray("lang=de&lang=en") << QByteArray("e=0.6&M=36&lang=en")
+        << QStringList{twice.arg("lang")};
+}
+
+void TestSetupState::repeated() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, state);
+    QFETCH(QStringList, said);
+
+    const ParsedSetup parsed = parseSetup(bytes(text));
+    QCOMPARE(qbytes(writeSetup(parsed.state)), state);
+    QStringList messages;
+    for (const std::string& message : parsed.ignored)
+        messages << QString::fromStdString(message);
+    QCOMPARE(messages, said);
 }
 
 void TestSetupState::overlong() {

@@ -1,6 +1,7 @@
 #include "design.h"
 #include "form1.h"
 #include "nullsurface.h"
+#include "setupstate.h"
 #include "texts.h"
 #include "words.h"
 
@@ -157,7 +158,7 @@ void TestTexts::everyLanguageHasARow() {
     for (const texts::Language* l : texts::languages()) {
         const ParsedSetup parsed = parseSetup("lang=" + std::string(l->code));
         QVERIFY(parsed.ignored.empty());
-        QCOMPARE(&texts::language(parsed.state.language), l);
+        QCOMPARE(parsed.state.language, l);
     }
 }
 
