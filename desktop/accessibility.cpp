@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "accessibleviews.h"
+#include "barunits.h"
 #include "mainwindow.h"
 #include "spokentext.h"
 
@@ -22,16 +23,10 @@ Accessibility::Accessibility(MainWindow& window)
     accessibleviews::showText(e, [&form] { return q(spoken::eccentricity(form)); });
     accessibleviews::showText(readout_, [&form] { return q(spoken::readout(form)); });
 
-    // e is the position over Max + 1, as the e label shows it; the time as the angle M it
-    // stands for, the speed as the step of M per tick.
-    constexpr double kDegreesPerTurn = 360;
-    const double turn = form.HScroll2.Max();
-    accessibleviews::showValue(window.scrollBar("HScroll1"), 1, form.HScroll1.Max() + 1,
-                               [&form] { return q(spoken::eccentricity(form)); });
-    accessibleviews::showValue(time_, kDegreesPerTurn, turn,
-                               [&form] { return q(spoken::time(form)); });
-    accessibleviews::showValue(window.scrollBar("HScroll3"), kDegreesPerTurn, turn,
-                               [&form] { return q(spoken::speed(form)); });
+    for (const bars::Unit& unit : bars::units()) {
+        accessibleviews::showValue(window.scrollBar(unit.bar), unit.units, unit.positions,
+                                   [&form, &unit] { return q(unit.spoken(form)); });
+    }
     accessibleviews::showPicture(picture_, [&form] { return q(spoken::figure(form)); });
 
     // A bar's value text follows what it is made of; the e bar reads the e label.

@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include "barunits.h"
 #include "twips.h"
 
 #include <cmath>
@@ -126,7 +127,7 @@ Size pictureSize() {
 }
 
 double eccentricity(int position) {
-    return static_cast<double>(position) / (static_cast<double>(control("HScroll1").max) + 1);
+    return bars::value(bars::unit("HScroll1"), position);
 }
 
 } // namespace design

@@ -1,5 +1,6 @@
 #include "setupkeys.h"
 
+#include "barunits.h"
 #include "design.h"
 #include "join.h"
 
@@ -33,11 +34,11 @@ std::span<const Choice<texts::Language>> languageRows() {
 // M is the mean anomaly in degrees, 0.036 a step of the time; the boxes are named after what
 // they show.
 const std::array<Key, 14> kKeys{{
-    {"e", Number{&SetupState::eccentricity, "HScroll1", 1, 4, "numerical eccentricity"}, true},
+    {"e", Number{&SetupState::eccentricity, "HScroll1", "numerical eccentricity"}, true},
     {"M",
-     Number{&SetupState::time, "HScroll2", 36, 3, "the time as the mean anomaly in degrees"},
+     Number{&SetupState::time, "HScroll2", "the time as the mean anomaly in degrees"},
      true},
-    {"speed", Number{&SetupState::speed, "HScroll3", 1, 0,
+    {"speed", Number{&SetupState::speed, "HScroll3",
                      "the animation's step per tick in ten-thousandths of a turn"}},
     {"run", Flag{&SetupState::running, "Check1"}},
     {"planet", Flag{&SetupState::cP, "cP"}},
@@ -72,28 +73,10 @@ std::span<const Choice<texts::Language>> languages() {
     return languageRows();
 }
 
-std::string onGrid(long long position, const Number& number) {
-    long long scaled = position * number.unit;
-    long long power = 1;
-    for (int i = 0; i < number.decimals; ++i)
-        power *= 10;
-    std::string text = std::to_string(scaled / power);
-    long long fraction = scaled % power;
-    if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, static_cast<std::size_t>(number.decimals) - digits.size(), '0');
-        while (digits.back() == '0')
-            digits.pop_back();
-        text += '.';
-        text += digits;
-    }
-    return text;
-}
-
 std::string valueText(const Key& key, const SetupState& state) {
     return std::visit(
         Overloaded{
-            [&](const Number& n) { return onGrid(state.*n.position, n); },
+            [&](const Number& n) { return bars::gridText(bars::unit(n.bar), state.*n.position); },
             [&](const Flag& f) { return std::string(state.*f.checked ? "1" : "0"); },
             [&](const auto& choice) {
                 for (const auto& row : choice.rows()) {
@@ -148,9 +131,10 @@ std::string markdownTable() {
             Overloaded{
                 [](const Number& n) {
                     const design::Control& bar = design::control(n.bar);
-                    std::string text =
-                        join(n.meaning, ", ", onGrid(bar.min, n), " to ", onGrid(bar.max, n));
-                    if (const std::string step = onGrid(1, n); step != "1")
+                    const bars::Unit& unit = bars::unit(n.bar);
+                    std::string text = join(n.meaning, ", ", bars::gridText(unit, bar.min), " to ",
+                                            bars::gridText(unit, bar.max));
+                    if (const std::string step = bars::gridText(unit, 1); step != "1")
                         text += join(" in steps of ", step);
                     return text;
                 },

@@ -18,13 +18,11 @@ template <typename T> struct Choice {
     const T* object;
 };
 
-// A scroll bar's position, written on its grid: position * unit / 10^decimals. Its range and
-// start are the bar's in the design.
+// A scroll bar's position, written on its grid (barunits.h). Its range and start are the bar's
+// in the design.
 struct Number {
     int SetupState::*position;
     std::string_view bar;
-    int unit;
-    int decimals;
     std::string_view meaning; // what the value stands for, for the README
 };
 
@@ -61,9 +59,6 @@ const Key* find(std::string_view name);
 std::span<const Choice<Palette>> palettes();
 // The languages, in the order of `texts::languages()`: German, the default, first.
 std::span<const Choice<texts::Language>> languages();
-
-// A number's text for a position on its grid, as the writer writes it.
-std::string onGrid(long long position, const Number& number);
 
 // What the key holds in `state`, as the writer writes it.
 std::string valueText(const Key& key, const SetupState& state);

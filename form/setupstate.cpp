@@ -1,11 +1,11 @@
 #include "setupstate.h"
 
+#include "barunits.h"
 #include "design.h"
 #include "join.h"
 #include "setupkeys.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -202,13 +202,11 @@ private:
             return;
         }
         const design::Control& bar = design::control(key.bar);
-        // Bounded first, so that a huge number cannot overflow on its way to the grid.
-        const double steps =
-            std::clamp(*value * std::pow(10.0, key.decimals) / key.unit, -1e9, 1e9);
-        long long position = std::llround(steps);
+        const bars::Unit& unit = bars::unit(key.bar);
+        long long position = bars::gridPosition(unit, *value);
         if (position < bar.min || position > bar.max) {
             position = std::clamp<long long>(position, bar.min, bar.max);
-            report(join(what, ": out of range, ", setupkeys::onGrid(position, key), " used"));
+            report(join(what, ": out of range, ", bars::gridText(unit, position), " used"));
         }
         result.state.*key.position = static_cast<int>(position);
     }

@@ -1,5 +1,6 @@
 #include "spokentext.h"
 
+#include "barunits.h"
 #include "form1.h"
 #include "numbertext.h"
 #include "pi.h"
@@ -41,13 +42,12 @@ std::string eccentricity(const Form1& form) {
 }
 
 std::string time(const Form1& form) {
-    const double turns = static_cast<double>(form.HScroll2.Value()) / form.HScroll2.Max();
-    return "M = " + degrees(turns * 360, form);
+    return "M = " + degrees(bars::value(bars::unit("HScroll2"), form.HScroll2.Value()), form);
 }
 
 std::string speed(const Form1& form) {
-    const double turns = static_cast<double>(form.HScroll3.Value()) / form.HScroll2.Max();
-    return texts::fill(form.texts().perStep, degrees(turns * 360, form));
+    const double step = bars::value(bars::unit("HScroll3"), form.HScroll3.Value());
+    return texts::fill(form.texts().perStep, degrees(step, form));
 }
 
 std::string readout(const Form1& form) {

@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "barunits.h"
 #include "fit.h"
 #include "layout.h"
 #include "setupapply.h"
@@ -218,9 +219,8 @@ void Page::design() {
     viewNamed(labels_, "Label5").element().set("aria-hidden", "true");
 
     const Form1& form = form_;
-    viewNamed(bars_, "HScroll1").setValueText([&form] { return spoken::eccentricity(form); });
-    viewNamed(bars_, "HScroll2").setValueText([&form] { return spoken::time(form); });
-    viewNamed(bars_, "HScroll3").setValueText([&form] { return spoken::speed(form); });
+    for (const bars::Unit& unit : bars::units())
+        viewNamed(bars_, unit.bar).setValueText([&form, &unit] { return unit.spoken(form); });
     // The e label changes after its bar has moved.
     form_.Label1.changed.connect([this] { viewNamed(bars_, "HScroll1").showValue(); });
     // The animation moves the time bar 40 times a second.
