@@ -1,10 +1,10 @@
 #include "design.h"
 
 #include "barunits.h"
+#include "lookupfailed.h"
 #include "twips.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace design {
 
@@ -90,7 +90,7 @@ const Control& control(std::string_view name) {
         if (c.name == name)
             return c;
     }
-    std::abort();
+    lookupFailed("control", name);
 }
 
 int startValue(const Control& c) {

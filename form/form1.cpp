@@ -1,8 +1,8 @@
 #include "form1.h"
 
+#include "lookupfailed.h"
 #include "numbertext.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -210,22 +210,22 @@ void Form1::Timer1_Timer() {
     HScroll2.setValue((v + s) % m);
 }
 
-template <typename T> T& Form1::model(std::string_view name) {
+template <typename T> T& Form1::model(std::string_view name, std::string_view kind) {
     for (const Model& m : models_) {
         if (T* const* found = std::get_if<T*>(&m); found && (*found)->design().name == name)
             return **found;
     }
-    std::abort();
+    lookupFailed(kind, name);
 }
 
 CheckBox& Form1::checkBox(std::string_view name) {
-    return model<CheckBox>(name);
+    return model<CheckBox>(name, "check box");
 }
 
 ScrollBar& Form1::scrollBar(std::string_view name) {
-    return model<ScrollBar>(name);
+    return model<ScrollBar>(name, "scroll bar");
 }
 
 Label& Form1::label(std::string_view name) {
-    return model<Label>(name);
+    return model<Label>(name, "label");
 }

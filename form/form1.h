@@ -100,7 +100,7 @@ public:
 
 private:
     using Model = std::variant<ScrollBar*, Label*, CheckBox*, Timer*>;
-    template <typename T> T& model(std::string_view name);
+    template <typename T> T& model(std::string_view name, std::string_view kind);
 
     void entered(std::string_view handler);
 

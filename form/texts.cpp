@@ -1,6 +1,6 @@
 #include "texts.h"
 
-#include <cstdlib>
+#include "lookupfailed.h"
 
 namespace texts {
 
@@ -251,7 +251,7 @@ const ControlText& Language::of(std::string_view control) const {
         if (c.control == control)
             return c;
     }
-    std::abort();
+    lookupFailed("control text", control);
 }
 
 std::string_view Language::caption(std::string_view control, std::string_view palette) const {

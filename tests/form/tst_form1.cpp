@@ -241,9 +241,12 @@ void TestForm1::namesOutsideTheDesignEndTheProgram() {
     const std::string n = name.toStdString();
     NullSurface surface;
     Form1 form(surface, ".");
+    int said[2];
+    QCOMPARE(pipe(said), 0);
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        dup2(said[1], STDERR_FILENO);
         if (asked == "checkBox")
             form.checkBox(n);
         else if (asked == "scrollBar")
@@ -252,10 +255,18 @@ void TestForm1::namesOutsideTheDesignEndTheProgram() {
             form.label(n);
         _exit(0);
     }
+    close(said[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, std::size_t(got));
+    close(said[0]);
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(WTERMSIG(status), SIGABRT);
+    // The line names what was asked for, so that the mistake is found without a debugger.
+    QVERIFY2(message.find("\"" + n + "\"") != std::string::npos, message.c_str());
 }
 
 // What both front ends read from the design instead of stating it themselves.
