@@ -43,6 +43,8 @@ template <typename T> struct OneOf {
 template <typename... F> struct Overloaded : F... {
     using F::operator()...;
 };
+// Not every compiler deduces an aggregate's template arguments by itself yet.
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 struct Key {
     std::string_view name;
