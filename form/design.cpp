@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace design {
 
