@@ -7,6 +7,7 @@
 #include "printout.h"
 #include "printsheet.h"
 #include "setupapply.h"
+#include "setupkeys.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -54,10 +55,9 @@ void PictureMenu::add(const classroommenu::Item& item) {
     auto* group = new QActionGroup(rows);
     const SetupState now = window_.setup();
     if (item.entry == Entry::language) {
-        const auto all = texts::languages();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const auto choice = static_cast<LanguageChoice>(i);
-            QAction* row = rows->addAction(qstr(all[i]->name), this, [this, choice] {
+        for (const setupkeys::Choice<texts::Language>& language : setupkeys::languages()) {
+            const texts::Language* choice = language.object;
+            QAction* row = rows->addAction(qstr(choice->name), this, [this, choice] {
                 SetupState state = window_.setup();
                 state.language = choice;
                 change(state);
@@ -69,11 +69,10 @@ void PictureMenu::add(const classroommenu::Item& item) {
         }
         return;
     }
-    for (const texts::EntryText& palette : words.classroom.palettes) {
-        // The code means what the set-up's reader makes of it.
-        const PaletteChoice choice =
-            parseSetup("palette=" + std::string(palette.entry)).state.palette;
-        QAction* row = rows->addAction(qstr(palette.caption), this, [this, choice] {
+    for (const setupkeys::Choice<Palette>& palette : setupkeys::palettes()) {
+        const Palette* choice = palette.object;
+        const QString name = qstr(words.classroom.paletteName(palette.code));
+        QAction* row = rows->addAction(name, this, [this, choice] {
             SetupState state = window_.setup();
             state.palette = choice;
             change(state);

@@ -11,8 +11,7 @@ WindowHost::WindowHost(const SetupState& start, bool applyStart)
 WindowHost::~WindowHost() = default;
 
 std::unique_ptr<MainWindow> WindowHost::make(const SetupState& state, bool apply) {
-    auto window = std::make_unique<MainWindow>(texts::language(state.language),
-                                                paletteFor(state.palette));
+    auto window = std::make_unique<MainWindow>(*state.language, *state.palette);
     if (apply)
         window->setStartSetup(state);
     window->reopen = [this](const SetupState& next) { reopen(next); };

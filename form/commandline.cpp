@@ -3,8 +3,6 @@
 #include "join.h"
 #include "setupkeys.h"
 
-#include <variant>
-
 namespace {
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -30,15 +28,10 @@ void addPair(std::string& setup, std::string_view pair) {
     setup += pair;
 }
 
-bool isChoice(const setupkeys::Key& key) {
-    return !std::holds_alternative<setupkeys::Number>(key.field) &&
-           !std::holds_alternative<setupkeys::Flag>(key.field);
-}
-
 // The set-up's choice key an option `--KEY=VALUE` stands for; nullptr for any other argument.
 const setupkeys::Key* choiceOption(std::string_view arg) {
     for (const setupkeys::Key& key : setupkeys::keys()) {
-        if (isChoice(key) && startsWith(arg, join("--", key.name, "=")))
+        if (setupkeys::isChoice(key) && startsWith(arg, join("--", key.name, "=")))
             return &key;
     }
     return nullptr;
@@ -125,7 +118,7 @@ std::string commandLineUsage() {
     constexpr std::size_t kWidth = 92;
     std::vector<std::string> options{"[SET-UP]", "[--state=SET-UP]"};
     for (const setupkeys::Key& key : setupkeys::keys()) {
-        if (isChoice(key))
+        if (setupkeys::isChoice(key))
             options.push_back(join("[--", key.name, "=", setupkeys::codes(key, "|"), "]"));
     }
     options.emplace_back("[--export FILE.svg|FILE.png [--scale=N]]");

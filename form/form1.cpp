@@ -14,12 +14,6 @@ std::string_view caption(const texts::Language& language, std::string_view name)
     return language.of(name).caption;
 }
 
-// The explanation names the colour of the planet on the circle as the palette draws it; the
-// colour itself tells which palette that is.
-std::string_view paletteCode(const Palette& colours) {
-    return colours.planet2 == palette::kProjector.planet2 ? "projector" : "standard";
-}
-
 Toggle toggle(const CheckBox& box) {
     return {box.Value(), box.Enabled()};
 }
@@ -39,7 +33,7 @@ Form1::Form1(Surface& P_, std::string separator, const texts::Language& language
       Label6(d("Label6"), caption(language, "Label6")), P(P_),
       Label7(d("Label7"), caption(language, "Label7")),
       Label8(d("Label8"), caption(language, "Label8")),
-      Label9(d("Label9"), language.caption("Label9", paletteCode(colours))),
+      Label9(d("Label9"), language.caption("Label9", colours)),
       Label10(d("Label10"), caption(language, "Label10")),
       Label11(d("Label11"), caption(language, "Label11")), cP(d("cP"), caption(language, "cP")),
       cPrj(d("cPrj"), caption(language, "cPrj")), Timer1(d("Timer1")),

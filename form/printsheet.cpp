@@ -31,7 +31,8 @@ PrintSheet printSheet(const Form1& form, std::string link) {
     const texts::Language& words = form.texts();
     PrintSheet sheet;
     sheet.title = words.title;
-    sheet.figure = currentSetup(form, PaletteChoice::projector);
+    sheet.figure = currentSetup(form);
+    sheet.figure.palette = &palette::kProjector;
     sheet.figure.running = false;
     sheet.values = {
         labelled(words.of("Label2").caption, spoken::eccentricity(form)),

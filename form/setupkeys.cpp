@@ -55,6 +55,10 @@ const std::array<Key, 14> kKeys{{
 
 } // namespace
 
+bool isChoice(const Key& key) {
+    return !std::holds_alternative<Number>(key.field) && !std::holds_alternative<Flag>(key.field);
+}
+
 std::span<const Key> keys() {
     return kKeys;
 }

@@ -52,6 +52,10 @@ struct Key {
     bool alwaysWritten = false; // written even at its start value, so a link shows it
 };
 
+// Whether the key chooses among rows (a palette, a language) rather than setting a number or
+// a mark.
+bool isChoice(const Key& key);
+
 // In the order they are written.
 std::span<const Key> keys();
 // The key of that name; nullptr for an unknown one.

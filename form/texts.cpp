@@ -117,8 +117,9 @@ const Language kGerman{
                 "kopieren“ dieselbe Einstellung als Text.",
     },
     .paletteCaptions = {{
-        {"projector", "Label9", "Die Position des echten Planeten ergibt sich aus der "
-                                "senkrechten Projektion des blauen Planeten auf die Ellipse."},
+        {&palette::kProjector, "Label9",
+         "Die Position des echten Planeten ergibt sich aus der "
+         "senkrechten Projektion des blauen Planeten auf die Ellipse."},
     }},
     .halted = "Das Programm wurde wegen eines Fehlers angehalten. Laden Sie die Seite neu, um es "
               "wieder zu starten. Für einen Fehlerbericht:",
@@ -229,8 +230,9 @@ const Language kEnglish{
                 "desktop program “Copy set-up” gives the same set-up as text.",
     },
     .paletteCaptions = {{
-        {"projector", "Label9", "The position of the real planet follows from the vertical "
-                                "projection of the blue planet onto the ellipse."},
+        {&palette::kProjector, "Label9",
+         "The position of the real planet follows from the vertical "
+         "projection of the blue planet onto the ellipse."},
     }},
     .halted = "The program was stopped by an error. Reload the page to start it again. For an "
               "error report:",
@@ -254,9 +256,9 @@ const ControlText& Language::of(std::string_view control) const {
     lookupFailed("control text", control);
 }
 
-std::string_view Language::caption(std::string_view control, std::string_view palette) const {
+std::string_view Language::caption(std::string_view control, const Palette& colours) const {
     for (const PaletteCaption& c : paletteCaptions) {
-        if (c.palette == palette && c.control == control)
+        if (c.palette == &colours && c.control == control)
             return c.caption;
     }
     return of(control).caption;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -72,7 +74,7 @@ struct ClassroomMenu {
 
 // A control's caption that names a colour, as a palette other than the standard one draws it.
 struct PaletteCaption {
-    std::string_view palette; // its code
+    const Palette* palette; // one of the set-up's palette rows
     std::string_view control;
     std::string_view caption;
 };
@@ -110,8 +112,8 @@ struct Language {
     // The texts of that control; the program's own names only (an unknown name is a
     // programming error and ends the program).
     const ControlText& of(std::string_view control) const;
-    // The caption as the palette of that code draws what it names.
-    std::string_view caption(std::string_view control, std::string_view palette) const;
+    // The caption as that palette draws what it names.
+    std::string_view caption(std::string_view control, const Palette& colours) const;
     // The caption, or the name a screen reader calls it where that differs.
     std::string_view spokenName(std::string_view control) const;
 };

@@ -3,6 +3,7 @@
 #include "figureexport.h"
 #include "menubutton.h"
 #include "setupapply.h"
+#include "setupkeys.h"
 #include "spokentext.h"
 #include "texts.h"
 
@@ -39,8 +40,6 @@ std::string s(std::string_view v) {
     return std::string(v);
 }
 
-constexpr PaletteChoice kPalettes[] = {PaletteChoice::standard, PaletteChoice::projector};
-constexpr std::string_view kPaletteCodes[] = {"standard", "projector"};
 constexpr int kPngScale = 4;
 } // namespace
 
@@ -54,9 +53,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_menu_print() {
         theMenu->preparePrint();
 }
 
-ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure,
-                                     PaletteChoice palette)
-    : form_(form), link_(link), measure_(measure), palette_(palette) {
+ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure)
+    : form_(form), link_(link), measure_(measure) {
     theMenu = this;
     const texts::ClassroomMenu& words = form_.texts().classroom;
     km_create(s(words.button).c_str());
@@ -72,20 +70,21 @@ ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& meas
         if (item.entry == Entry::language) {
             km_heading(caption.c_str(), separator);
             int at = 0;
-            for (const texts::Language* l : texts::languages()) {
-                const std::string row = name + "-" + s(l->code);
-                km_item(row.c_str(), s(l->name).c_str(), name.c_str(), l == &form_.texts(), 0,
-                        "");
+            for (const setupkeys::Choice<texts::Language>& l : setupkeys::languages()) {
+                const std::string row = name + "-" + s(l.code);
                 // The row speaks its own language.
+                km_item(row.c_str(), s(l.object->name).c_str(), name.c_str(),
+                        l.object == &form_.texts(), 0, "");
                 rows_.push_back({&item, at++});
             }
         } else if (item.entry == Entry::palette) {
             km_heading(caption.c_str(), separator);
-            for (int at = 0; at < 2; ++at) {
-                const std::string row = name + "-" + s(kPaletteCodes[at]);
-                km_item(row.c_str(), s(words.paletteName(kPaletteCodes[at])).c_str(),
-                        name.c_str(), kPalettes[at] == palette_, 0, "");
-                rows_.push_back({&item, at});
+            int at = 0;
+            for (const setupkeys::Choice<Palette>& p : setupkeys::palettes()) {
+                const std::string row = name + "-" + s(p.code);
+                km_item(row.c_str(), s(words.paletteName(p.code)).c_str(), name.c_str(),
+                        p.object == &form_.colours(), 0, "");
+                rows_.push_back({&item, at++});
             }
         } else {
             const char* needs = item.entry == Entry::share        ? "share"
@@ -131,7 +130,7 @@ void ClassroomMenuView::preparePrint() {
     const texts::Language& words = form_.texts();
     // On paper in the light palette, which needs no dark ink on the whole sheet.
     SetupState state = link_.setup();
-    state.palette = PaletteChoice::projector;
+    state.palette = &palette::kProjector;
     const std::string svg = figureSvg(state, measure_);
     std::string lines = form_.Label1.Caption() + "\n" + spoken::readout(form_) + "\n";
     for (CheckBox* box : {&form_.Check1, &form_.cP, &form_.cWny, &form_.cKB, &form_.cP1,
@@ -180,13 +179,13 @@ void ClassroomMenuView::chosen(int index) {
         break;
     case Entry::language: {
         SetupState state = link_.setup();
-        state.language = static_cast<LanguageChoice>(row.choice);
+        state.language = setupkeys::languages()[static_cast<std::size_t>(row.choice)].object;
         link_.reopen(state);
         break;
     }
     case Entry::palette: {
         SetupState state = link_.setup();
-        state.palette = kPalettes[row.choice];
+        state.palette = setupkeys::palettes()[static_cast<std::size_t>(row.choice)].object;
         link_.reopen(state);
         break;
     }
@@ -195,8 +194,8 @@ void ClassroomMenuView::chosen(int index) {
         break;
     case Entry::reset: {
         SetupState start;
-        start.palette = palette_;
-        start.language = link_.setup().language;
+        start.palette = &form_.colours();
+        start.language = &form_.texts();
         applySetup(form_, start);
         break;
     }

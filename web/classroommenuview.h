@@ -14,7 +14,7 @@
 // entries of the classroom menu that the page offers, in the window's language and palette.
 class ClassroomMenuView {
 public:
-    ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure, PaletteChoice palette);
+    ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure);
     ClassroomMenuView(const ClassroomMenuView&) = delete;
     ClassroomMenuView& operator=(const ClassroomMenuView&) = delete;
     ~ClassroomMenuView();
@@ -31,7 +31,7 @@ public:
 private:
     struct Row {
         const classroommenu::Item* item;
-        int choice; // a language or palette, for the rows of a choice; else -1
+        int choice; // the row of the language or palette, for a choice's rows; else -1
     };
 
     void savePng(int scale);
@@ -39,7 +39,6 @@ private:
     Form1& form_;
     SetupLink& link_;
     Surface& measure_;
-    PaletteChoice palette_;
     std::vector<Row> rows_;
     std::optional<CanvasSurface> export_;
 };

@@ -7,7 +7,6 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
-#include <variant>
 
 // The page side, in library.js.
 extern "C" {
@@ -58,11 +57,6 @@ SetupState SetupLink::setup() const {
 
 namespace {
 // The device keeps the user's last choice of each choice key, under the key's name.
-bool isChoice(const setupkeys::Key& key) {
-    return !std::holds_alternative<setupkeys::Number>(key.field) &&
-           !std::holds_alternative<setupkeys::Flag>(key.field);
-}
-
 std::string storedName(const setupkeys::Key& key) {
     return "kepler." + std::string(key.name);
 }
@@ -85,7 +79,7 @@ std::string fragment() {
 std::string choices() {
     std::string kept;
     for (const setupkeys::Key& key : setupkeys::keys()) {
-        if (!isChoice(key))
+        if (!setupkeys::isChoice(key))
             continue;
         const std::string pair = std::string(key.name) + "=" + stored(key);
         if (parseSetup(pair).ignored.empty())
@@ -149,7 +143,7 @@ std::string SetupLink::link() const {
 
 void SetupLink::reopen(const SetupState& state) {
     for (const setupkeys::Key& key : setupkeys::keys()) {
-        if (isChoice(key))
+        if (setupkeys::isChoice(key))
             km_store(storedName(key).c_str(), setupkeys::valueText(key, state).c_str());
     }
     kl_replace_fragment(writeSetup(state).c_str());

@@ -609,7 +609,8 @@ void TestExport::commandLineMistakes_data() {
     QTest::addColumn<bool>("display"); // the offscreen platform, else no display at all
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("firstLine");
-    const QString usage = QString::fromLatin1(commandLineUsage()).section(QLatin1Char('\n'), 0, 0);
+    const QString usage =
+        QString::fromStdString(commandLineUsage()).section(QLatin1Char('\n'), 0, 0);
     for (const bool display : {false, true}) {
         const char* where = display ? "offscreen" : "no display";
         QTest::addRow("unknown option, %s", where)

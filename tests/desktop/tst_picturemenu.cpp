@@ -149,15 +149,15 @@ void TestPictureMenu::languageAndPalette() {
     QTRY_VERIFY(window.scrollBar("HScroll2").hasFocus());
     QVERIFY(window.pictureMenu().choices(Entry(entry)).at(std::size_t(row))->isChecked());
 
-    const texts::Language& words = texts::language(want.language);
+    const texts::Language& words = *want.language;
     QCOMPARE(window.windowTitle(), q(words.title));
     QCOMPARE(window.palette().color(QPalette::Window),
-             QColor::fromRgb(paletteFor(want.palette).background));
+             QColor::fromRgb(want.palette->background));
     if (!want.running) {
         QVERIFY(window.picture().image().convertToFormat(QImage::Format_RGB32) ==
                 figurefile::image(want, 1).convertToFormat(QImage::Format_RGB32));
     }
-    if (want.language == LanguageChoice::en)
+    if (want.language == &texts::kEnglish)
         QCOMPARE(germanLeft(everything(window), germanWords()), QStringList());
 }
 
@@ -179,8 +179,8 @@ void TestPictureMenu::reset() {
     shown(host);
     host.window().pictureMenu().action(Entry::reset).trigger();
     SetupState start;
-    start.language = LanguageChoice::en;
-    start.palette = PaletteChoice::projector;
+    start.language = &texts::kEnglish;
+    start.palette = &palette::kProjector;
     QVERIFY2(host.window().setup() == start, writeSetup(host.window().setup()).c_str());
     QVERIFY(!host.window().animationTimer().isActive());
     QVERIFY(host.window().checkBox("cP1").isEnabled());
@@ -211,13 +211,13 @@ void TestPictureMenu::dialogs() {
     QFETCH(QString, key);
     QFETCH(int, language);
     SetupState state = parseSetup(kSetup).state;
-    state.language = LanguageChoice(language);
+    state.language = texts::languages()[std::size_t(language)];
     WindowHost host(state);
     shown(host);
     MainWindow& window = host.window();
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
-    const texts::ClassroomMenu& words = texts::language(state.language).classroom;
+    const texts::ClassroomMenu& words = state.language->classroom;
     bool seen = false;
     onDialog(
         [&](QWidget* dialog) {

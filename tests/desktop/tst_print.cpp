@@ -74,7 +74,7 @@ void TestPrint::printedPage_data() {
 void TestPrint::printedPage() {
     QFETCH(QString, setup);
     const SetupState state = parseSetup(setup.toStdString()).state;
-    MainWindow window(texts::language(state.language), paletteFor(state.palette));
+    MainWindow window(*state.language, *state.palette);
     window.setStartSetup(state);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -139,7 +139,7 @@ void TestPrint::printedPage() {
     QVERIFY(words.contains(QString::fromStdString(sheet.title)));
 
     // Nothing German on an English page.
-    if (state.language == LanguageChoice::en) {
+    if (state.language == &texts::kEnglish) {
         QStringList german;
         for (const std::string_view t : {texts::kGerman.title, texts::kGerman.classroom.link})
             german << QString::fromUtf8(t.data(), qsizetype(t.size()));

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "nullsurface.h"
 #include "setupapply.h"
+#include "setupkeys.h"
 #include "setupstate.h"
 #include "texts.h"
 
@@ -56,7 +57,7 @@ void TestClassroomMenu::tableIsWhole() {
 
 void TestClassroomMenu::everyLanguageNamesEveryEntry() {
     // Each palette code the set-up's reader takes, once.
-    std::set<PaletteChoice> read;
+    std::set<const Palette*> read;
     for (std::string_view code : kPaletteCodes) {
         const ParsedSetup parsed = parseSetup("palette=" + std::string(code));
         QVERIFY(parsed.ignored.empty());
@@ -73,8 +74,8 @@ void TestClassroomMenu::everyLanguageNamesEveryEntry() {
             QCOMPARE(q(m.entries[row++].entry), q(i.name));
             QVERIFY2(!m.of(i.name).empty(), i.name.data());
         }
-        for (std::string_view code : kPaletteCodes)
-            QVERIFY(!m.paletteName(code).empty());
+        for (const setupkeys::Choice<Palette>& choice : setupkeys::palettes())
+            QVERIFY(!m.paletteName(choice.code).empty());
         QVERIFY(ownNames.insert(l->name).second);
         // Paragraphs, one a line, without empty ones.
         QVERIFY(!q(m.help).split(QLatin1Char('\n')).contains(QString()));
@@ -100,22 +101,25 @@ void TestClassroomMenu::paletteCaptionsNameTheirColour() {
     QFETCH(QString, palette);
     QFETCH(QString, named);
     QFETCH(QString, notNamed);
-    const texts::Language& l = texts::language(parseSetup("lang=" + language.toStdString()).state.language);
+    const texts::Language& l = *parseSetup("lang=" + language.toStdString()).state.language;
     QCOMPARE(q(l.code), language);
-    const QString caption = q(l.caption("Label9", palette.toStdString()));
+    const ParsedSetup setup = parseSetup("palette=" + palette.toStdString());
+    QVERIFY(setup.ignored.empty());
+    const QString caption = q(l.caption("Label9", *setup.state.palette));
     QVERIFY2(caption.contains(named), qPrintable(caption));
     if (!notNamed.isEmpty())
         QVERIFY2(!caption.contains(notNamed), qPrintable(caption));
     // The window made in that palette shows it.
-    const ParsedSetup setup = parseSetup("palette=" + palette.toStdString());
     NullSurface surface;
-    const Form1 form(surface, ",", l, paletteFor(setup.state.palette));
+    const Form1 form(surface, ",", l, *setup.state.palette);
     QCOMPARE(q(form.Label9.Caption()), caption);
     // The rest of the sentence is the standard one.
     QCOMPARE(caption.left(20), q(l.of("Label9").caption).left(20));
     for (const texts::PaletteCaption& c : l.paletteCaptions) {
-        QVERIFY(std::find(std::begin(kPaletteCodes), std::end(kPaletteCodes), c.palette) !=
-                std::end(kPaletteCodes));
+        const auto rows = setupkeys::palettes();
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const setupkeys::Choice<Palette>& row) {
+            return row.object == c.palette;
+        }));
         QVERIFY(!l.of(c.control).caption.empty());
     }
 }

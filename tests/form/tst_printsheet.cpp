@@ -2,6 +2,7 @@
 #include "nullsurface.h"
 #include "printsheet.h"
 #include "setupapply.h"
+#include "setupkeys.h"
 #include "texts.h"
 
 #include <QtTest>
@@ -21,7 +22,7 @@ void TestPrintSheet::sheet_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("boxes"); // per box: x checked, o not, lower case greyed
-    QTest::newRow("start, German") << "" << int(LanguageChoice::de)
+    QTest::newRow("start, German") << "" << 0
                                    << QStringList{"num. Exzentrizität: e = 0,6",
                                                   "Zeitpunkt: M = 36,0°",
                                                   "Winkel in Grad: M = 36,0°, E = 67,8°, "
@@ -29,7 +30,7 @@ void TestPrintSheet::sheet_data() {
                                    << "XXXXXXXO";
     QTest::newRow("circle off, running, English")
         << "e=0.3&M=180&circle=0&planet=0&angleM=0&projection=1&run=1&palette=projector"
-        << int(LanguageChoice::en)
+        << 1
         << QStringList{"Eccentricity: e = 0,3", "Time: M = 180,0°",
                        "Angles in degrees: M = 180,0°, E = 180,0°, ν = 180,0°"}
         << "OXOxoxxx";
@@ -42,8 +43,8 @@ void TestPrintSheet::sheet() {
     QFETCH(QString, boxes);
     const SetupState state = parseSetup(setup.toStdString()).state;
     NullSurface surface;
-    const texts::Language& words = texts::language(LanguageChoice(language));
-    Form1 form(surface, ",", words, paletteFor(state.palette));
+    const texts::Language& words = *setupkeys::languages()[std::size_t(language)].object;
+    Form1 form(surface, ",", words, *state.palette);
     form.Form_Load();
     applySetup(form, state);
 
@@ -68,8 +69,8 @@ void TestPrintSheet::sheet() {
     // The figure of the same set-up, held still, in the light palette.
     SetupState figure = state;
     figure.running = false;
-    figure.palette = PaletteChoice::projector;
-    figure.language = LanguageChoice::de;
+    figure.palette = &palette::kProjector;
+    figure.language = &words;
     QVERIFY(sheet.figure == figure);
 }
 
