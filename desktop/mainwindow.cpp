@@ -29,7 +29,10 @@ MainWindow::MainWindow(const texts::Language& language, const Palette& colours, 
         if (loaded_)
             form_.zeichnen();
     });
-    pictureMenu_ = std::make_unique<PictureMenu>(*this);
+    pictureMenu_ = std::make_unique<PictureMenu>(PictureMenu::Host{
+        *this, form_, P, [this] { return setup(); },
+        // Through the member, which whoever keeps the window sets after it is made.
+        [this](const SetupState& state) { reopen(state); }});
     P.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&P, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pictureMenu_->menu().popup(P.mapToGlobal(at)); });

@@ -3,7 +3,6 @@
 #include "commandline.h"
 #include "figurefile.h"
 #include "layout.h"
-#include "mainwindow.h"
 #include "printout.h"
 #include "printsheet.h"
 #include "setupapply.h"
@@ -23,11 +22,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 using classroommenu::Entry;
 
-PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
-    menu_.setAccessibleName(qstr(window_.form().texts().menu.menu));
+PictureMenu::PictureMenu(Host host) : host_(std::move(host)), menu_(&host_.window) {
+    menu_.setAccessibleName(qstr(host_.form.texts().menu.menu));
     for (const classroommenu::Item& item : classroommenu::items()) {
         if (classroommenu::offers(item, classroommenu::kDesktop))
             add(item);
@@ -35,7 +35,7 @@ PictureMenu::PictureMenu(MainWindow& window) : window_(window), menu_(&window) {
 }
 
 void PictureMenu::add(const classroommenu::Item& item) {
-    const texts::Language& words = window_.form().texts();
+    const texts::Language& words = host_.form.texts();
     if (item.separatorBefore && !menu_.isEmpty())
         menu_.addSeparator();
     const QString caption = qstr(words.classroom.of(item.name));
@@ -44,7 +44,7 @@ void PictureMenu::add(const classroommenu::Item& item) {
         if (!item.shortcut.empty()) {
             action->setShortcut(QKeySequence(qstr(item.shortcut), QKeySequence::PortableText));
             // The keys work with the menu closed too.
-            window_.addAction(action);
+            host_.window.addAction(action);
         }
         actions_.emplace_back(item.entry, action);
         return;
@@ -53,12 +53,12 @@ void PictureMenu::add(const classroommenu::Item& item) {
     rows->setAccessibleName(caption);
     actions_.emplace_back(item.entry, rows->menuAction());
     auto* group = new QActionGroup(rows);
-    const SetupState now = window_.setup();
+    const SetupState now = host_.setup();
     if (item.entry == Entry::language) {
         for (const setupkeys::Choice<texts::Language>& language : setupkeys::languages()) {
             const texts::Language* choice = language.object;
             QAction* row = rows->addAction(qstr(choice->name), this, [this, choice] {
-                SetupState state = window_.setup();
+                SetupState state = host_.setup();
                 state.language = choice;
                 change(state);
             });
@@ -73,7 +73,7 @@ void PictureMenu::add(const classroommenu::Item& item) {
         const Palette* choice = palette.object;
         const QString name = qstr(words.classroom.paletteName(palette.code));
         QAction* row = rows->addAction(name, this, [this, choice] {
-            SetupState state = window_.setup();
+            SetupState state = host_.setup();
             state.palette = choice;
             change(state);
         });
@@ -99,13 +99,13 @@ std::vector<QAction*> PictureMenu::choices(Entry entry) {
 void PictureMenu::run(Entry entry) {
     switch (entry) {
     case Entry::copySetup:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(window_.setup())));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(writeSetup(host_.setup())));
         break;
     case Entry::copyPicture: {
         // The pixels, and the vector figure for programs that take it.
         auto* data = new QMimeData;
-        data->setImageData(window_.picture().image());
-        data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(window_.setup()));
+        data->setImageData(host_.picture.image());
+        data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(host_.setup()));
         QGuiApplication::clipboard()->setMimeData(data);
         break;
     }
@@ -119,7 +119,7 @@ void PictureMenu::run(Entry entry) {
         break;
     case Entry::reset: {
         // The start of the design, in the language and palette the user chose.
-        const SetupState now = window_.setup();
+        const SetupState now = host_.setup();
         SetupState start;
         start.language = now.language;
         start.palette = now.palette;
@@ -135,20 +135,20 @@ void PictureMenu::run(Entry entry) {
 }
 
 void PictureMenu::change(const SetupState& state) {
-    const SetupState now = window_.setup();
+    const SetupState now = host_.setup();
     if (state.language != now.language || state.palette != now.palette) {
-        window_.reopen(state);
+        host_.reopen(state);
         return;
     }
-    applySetup(window_.form(), state);
+    applySetup(host_.form, state);
 }
 
 QString PictureMenu::saveTo(const QString& path) {
-    const SetupState state = window_.setup();
+    const SetupState state = host_.setup();
     switch (pictureFormatOf(path.toStdString())) {
     case PictureFormat::png: {
         // At the screen's resolution, the next whole multiple where the screen scales by parts.
-        const qreal ratio = window_.picture().image().devicePixelRatio();
+        const qreal ratio = host_.picture.image().devicePixelRatio();
         return figurefile::write(figurefile::image(state, static_cast<int>(std::ceil(ratio))),
                                  path);
     }
@@ -161,10 +161,10 @@ QString PictureMenu::saveTo(const QString& path) {
 }
 
 void PictureMenu::askAndSave() {
-    const texts::PictureMenu& words = window_.form().texts().menu;
+    const texts::PictureMenu& words = host_.form.texts().menu;
     const QString png = qstr(words.pngFilter);
     const QString svg = qstr(words.svgFilter);
-    QFileDialog dialog(&window_, qstr(words.saveTitle),
+    QFileDialog dialog(&host_.window, qstr(words.saveTitle),
                        qstr(words.fileName) + QStringLiteral(".png"),
                        png + QStringLiteral(";;") + svg);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -189,7 +189,7 @@ void PictureMenu::askAndSave() {
         return;
     const QString error = saveTo(path);
     if (!error.isEmpty()) {
-        QMessageBox::warning(&window_, qstr(words.saveTitle),
+        QMessageBox::warning(&host_.window, qstr(words.saveTitle),
                              qstr(words.cannotSave) + QStringLiteral("\n") + path +
                                  QStringLiteral("\n") + error);
     }
@@ -199,32 +199,32 @@ bool PictureMenu::replaceConfirmed(const QString& path) {
     const QString question =
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
             .arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(&window_, qstr(window_.form().texts().menu.saveTitle), question,
+    return QMessageBox::warning(&host_.window, qstr(host_.form.texts().menu.saveTitle), question,
                                 QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString PictureMenu::printOn(QPrinter& printer) {
-    return printout::print(printer, printSheet(window_.form(), writeSetup(window_.setup())));
+    return printout::print(printer, printSheet(host_.form, writeSetup(host_.setup())));
 }
 
 void PictureMenu::askAndPrint() {
-    const texts::Language& words = window_.form().texts();
+    const texts::Language& words = host_.form.texts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qstr(words.menu.fileName));
-    QPrintDialog dialog(&printer, &window_);
+    QPrintDialog dialog(&printer, &host_.window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString error = printOn(printer);
     if (!error.isEmpty()) {
-        QMessageBox::warning(&window_, qstr(words.classroom.of("print")),
+        QMessageBox::warning(&host_.window, qstr(words.classroom.of("print")),
                              qstr(words.classroom.cannotPrint) + QStringLiteral("\n") + error);
     }
 }
 
 void PictureMenu::showHelp() {
-    const texts::ClassroomMenu& words = window_.form().texts().classroom;
-    QMessageBox box(&window_);
+    const texts::ClassroomMenu& words = host_.form.texts().classroom;
+    QMessageBox box(&host_.window);
     box.setWindowTitle(qstr(words.helpTitle));
     box.setAccessibleName(qstr(words.helpTitle));
     // One paragraph a line in the table; a blank line between them here.

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "classroommenu.h"
+#include "form1.h"
 #include "setupstate.h"
+#include "surfacewidget.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
-class MainWindow;
 class QPrinter;
 
 // The picture's context menu (right click, or the menu key on the focused picture), with the
@@ -18,7 +20,18 @@ class QPrinter;
 // by its name, printing, the language and the palette as choices, the start set-up and help.
 class PictureMenu : public QObject {
 public:
-    explicit PictureMenu(MainWindow& window);
+    // What the menu works on, without knowing the window: the widget its dialogs open over and
+    // its keys belong to, the window's logic and picture, the set-up shown now, and who makes
+    // the window anew for another language or palette.
+    struct Host {
+        QWidget& window;
+        Form1& form;
+        const SurfaceWidget& picture;
+        std::function<SetupState()> setup;
+        std::function<void(const SetupState&)> reopen;
+    };
+
+    explicit PictureMenu(Host host);
 
     QMenu& menu() { return menu_; }
     // The entry's action; a choice's is the one that opens its rows.
@@ -48,7 +61,7 @@ private:
     // stay.
     void change(const SetupState& state);
 
-    MainWindow& window_;
+    Host host_;
     QMenu menu_;
     std::vector<std::pair<classroommenu::Entry, QAction*>> actions_;
     std::vector<QAction*> languages_;
