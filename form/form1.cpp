@@ -76,7 +76,8 @@ void Form1::zeichnen() {
     if (redrawsHeld > 0)
         return;
     ++redraws;
-    Label10.setCaption(redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions()));
+    readout_ = redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions());
+    Label10.setCaption(readoutText(readout_));
     Label10.Refresh();
     if (redrawn)
         redrawn();

@@ -42,6 +42,8 @@ public:
     // The language of every caption and spoken text, fixed for the window's life.
     const texts::Language& texts() const { return language_; }
     const Palette& colours() const { return colours_; }
+    // The angles the readout label shows now; empty before the first redraw.
+    const Readout& readout() const { return readout_; }
     // How many redraws have run since the window was created.
     int redrawCount() const { return redraws; }
     // The display options as the eight boxes hold them now.
@@ -112,6 +114,7 @@ private:
     const texts::Language& language_;
     const Palette& colours_;
     Redraw redraw;
+    Readout readout_;
     int redraws = 0;
     int redrawsHeld = 0;
     // How many DoEvents of HScroll1_Change are running, one inside the other.

@@ -6,7 +6,6 @@
 #include "pi.h"
 #include "visibility.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace spoken {
@@ -15,25 +14,6 @@ namespace {
 // Degrees of M for a time position, as the readout computes them, to one decimal.
 std::string degrees(double value, const Form1& form) {
     return fixedOneDecimal(value, form.decimalSeparator()) + "°";
-}
-
-// The readout's lines joined into one sentence, with the Greek ν for its Latin stand-in.
-std::string oneLine(std::string text) {
-    std::string out;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("\r\n");
-        std::string_view line = rest.substr(0, end);
-        if (line.substr(0, 4) == "v = ")
-            out += "ν" + std::string(line.substr(1));
-        else
-            out += line;
-        if (end == std::string_view::npos)
-            break;
-        out += ", ";
-        rest.remove_prefix(end + 2);
-    }
-    return out;
 }
 } // namespace
 
@@ -51,7 +31,11 @@ std::string speed(const Form1& form) {
 }
 
 std::string readout(const Form1& form) {
-    return oneLine(form.Label10.Caption());
+    // One sentence, with the Greek ν the label writes as a Latin v.
+    const Readout& angles = form.readout();
+    if (angles.empty())
+        return {};
+    return "M = " + angles.M + ", E = " + angles.E + ", ν = " + angles.ny;
 }
 
 std::string figure(const Form1& form) {
@@ -91,17 +75,9 @@ std::string diagram(const Form1& form) {
     const std::string angles = readout(form);
     if (angles.empty())
         return text;
-    // Equal as the readout shows them; else E and ν lead M on the first half of the turn. The
-    // readout's lines are "M = …", "E = …" and "v = …".
-    std::string_view values[3];
-    std::string_view lines = form.Label10.Caption();
-    for (std::string_view& v : values) {
-        const std::size_t end = lines.find("\r\n");
-        const std::string_view line = lines.substr(0, end);
-        v = line.substr(std::min<std::size_t>(4, line.size()));
-        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 2);
-    }
-    const bool equal = values[0] == values[1] && values[0] == values[2];
+    // Equal as the readout shows them; else E and ν lead M on the first half of the turn.
+    const Readout& shown = form.readout();
+    const bool equal = shown.M == shown.E && shown.M == shown.ny;
     text += " ";
     text += equal ? words.equal : form.frame().M < kPi ? words.ahead : words.behind;
     return text + ". " + angles + ".";

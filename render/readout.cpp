@@ -6,26 +6,28 @@
 #include <cmath>
 
 namespace {
-// Appends instead of returning, so that the whole readout grows in one buffer.
-void appendDegrees(std::string& text, double radians, std::string_view decimalSeparator) {
-    if (!std::isfinite(radians)) {
-        text += "\u2013";
-        return;
-    }
-    const double degrees = radians * 180 / kPi;
-    text += fixedOneDecimal(degrees, decimalSeparator);
-    text += "\u00B0";
+std::string degrees(double radians, std::string_view decimalSeparator) {
+    if (!std::isfinite(radians))
+        return "\u2013";
+    return fixedOneDecimal(radians * 180 / kPi, decimalSeparator) + "\u00B0";
 }
 } // namespace
 
-std::string readoutText(double M, double E, double ny, std::string_view decimalSeparator) {
+Readout readoutOf(double M, double E, double ny, std::string_view decimalSeparator) {
+    return {degrees(M, decimalSeparator), degrees(E, decimalSeparator),
+            degrees(ny, decimalSeparator)};
+}
+
+std::string readoutText(const Readout& readout) {
+    if (readout.empty())
+        return {};
     std::string text;
     text.reserve(64);
     text += "M = ";
-    appendDegrees(text, M, decimalSeparator);
+    text += readout.M;
     text += "\r\nE = ";
-    appendDegrees(text, E, decimalSeparator);
+    text += readout.E;
     text += "\r\nv = ";
-    appendDegrees(text, ny, decimalSeparator);
+    text += readout.ny;
     return text;
 }

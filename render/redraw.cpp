@@ -28,11 +28,11 @@ Redraw::Redraw(Surface& P_, const OrbitState& orbit_, std::string decimalSeparat
                const Palette& colours_)
     : P(P_), orbit(orbit_), decimalSeparator(std::move(decimalSeparator_)), colours(colours_) {}
 
-std::string Redraw::zeichnen(int timeValue, int timeMax, const DisplayOptions& options) {
+Readout Redraw::zeichnen(int timeValue, int timeMax, const DisplayOptions& options) {
     return drawFrame(computeFrame(orbit, timeValue, timeMax), options);
 }
 
-std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
+Readout Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     const double a = orbit.a, mx = orbit.mx, my = orbit.my;
     const Visibility v = visibleElements(o, f);
 
@@ -76,9 +76,9 @@ std::string Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     step([&] { P.FillStyle(kTransparent); });
     step([&] { P.Refresh(); });
 
-    std::string text;
-    step([&] { text = readoutText(f.M, f.E, f.ny, decimalSeparator); });
-    return text;
+    Readout readout;
+    step([&] { readout = readoutOf(f.M, f.E, f.ny, decimalSeparator); });
+    return readout;
 }
 
 void Redraw::EllipseZeichnen() {

@@ -4,6 +4,7 @@
 #include "framevalues.h"
 #include "orbitstate.h"
 #include "palette.h"
+#include "readout.h"
 #include "surface.h"
 #include "visibility.h"
 
@@ -17,11 +18,11 @@ public:
            const Palette& colours = palette::kStandard);
 
     // Computes the frame for the time control at `timeValue` of `timeMax`, draws it and
-    // returns the readout text.
-    std::string zeichnen(int timeValue, int timeMax, const DisplayOptions& options);
+    // returns the readout's angles.
+    Readout zeichnen(int timeValue, int timeMax, const DisplayOptions& options);
     // Everything after the frame computation: clears, draws, shows and returns the readout.
     // Public so that tests can hand in frame values the controls never produce.
-    std::string drawFrame(const FrameValues& f, const DisplayOptions& options);
+    Readout drawFrame(const FrameValues& f, const DisplayOptions& options);
 
 private:
     void EllipseZeichnen();

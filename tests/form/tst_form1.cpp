@@ -98,6 +98,7 @@ void TestForm1::designState() {
     QCOMPARE(form.redrawCount(), 0);
     QCOMPARE(caption(form.Label1), QStringLiteral("e = 0"));
     QCOMPARE(caption(form.Label10), QString());
+    QVERIFY(form.readout().empty());
     QCOMPARE(form.HScroll1.Value(), 0);
     QCOMPARE(form.HScroll1.Max(), 9999);
     QCOMPARE(form.HScroll2.Value(), 0);
@@ -131,6 +132,8 @@ void TestForm1::startUp() {
     QCOMPARE(form.HScroll3.Value(), 100);
     QCOMPARE(caption(form.Label1), QStringLiteral("e = 0.6"));
     QCOMPARE(caption(form.Label10), QStringLiteral("M = 36.0°\r\nE = 67.8°\r\nv = 106.7°"));
+    // The angles the label shows, as the spoken texts take them.
+    QCOMPARE(QString::fromStdString(form.readout().ny), QStringLiteral("106.7°"));
     QCOMPARE(form.orbit().e, 0.6);
     QCOMPARE(form.Label1.Top(), T);
     QCOMPARE(form.orbit().a, static_cast<double>(T) * 0.45);

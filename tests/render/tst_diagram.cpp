@@ -249,7 +249,7 @@ void TestDiagram::momentAtReadoutValues() {
     QFETCH(double, e);
     QFETCH(int, time);
     const FrameValues f = frameAt(e, time);
-    const std::string readout = readoutText(f.M, f.E, f.ny, ".");
+    const std::string readout = readoutText(readoutOf(f.M, f.E, f.ny, "."));
     RecordingSurface surface;
     Diagram(surface, kWidth, kHeight).zeichnen(e, f);
     const std::optional<Axes> axes = axesOf(surface.drawn, palette::kStandard.text);

@@ -24,6 +24,7 @@ private slots:
     void moments();
     void angles_data();
     void angles();
+    void nothingWorkedOut();
 };
 
 // The readout of whole moments of the orbit at eccentricity 0.6.
@@ -52,7 +53,7 @@ void TestReadout::moments() {
     QFETCH(QString, expected);
 
     const FrameValues f = computeFrame(orbitAt(0.6), time, 10000);
-    QCOMPARE(QString::fromStdString(readoutText(f.M, f.E, f.ny, separator)), expected);
+    QCOMPARE(QString::fromStdString(readoutText(readoutOf(f.M, f.E, f.ny, separator))), expected);
 }
 
 // Single angles: width of the number, group separators, values that are not numbers.
@@ -84,14 +85,25 @@ void TestReadout::angles() {
     QFETCH(std::string, separator);
     QFETCH(QString, expected);
 
-    // Each line of the readout shows its angle so, after its name.
+    // Each part holds its angle so, and each line of the label shows it after its name.
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const auto line = [&](double M, double E, double ny, int which) {
-        return QString::fromStdString(readoutText(M, E, ny, separator))
+        return q(readoutText(readoutOf(M, E, ny, separator)))
             .section(QStringLiteral("\r\n"), which, which);
     };
+    QCOMPARE(q(readoutOf(angle, 0, 0, separator).M), expected);
+    QCOMPARE(q(readoutOf(0, angle, 0, separator).E), expected);
+    QCOMPARE(q(readoutOf(0, 0, angle, separator).ny), expected);
     QCOMPARE(line(angle, 0, 0, 0), QStringLiteral("M = ") + expected);
     QCOMPARE(line(0, angle, 0, 1), QStringLiteral("E = ") + expected);
     QCOMPARE(line(0, 0, angle, 2), QStringLiteral("v = ") + expected);
+}
+
+// A readout nothing was worked out for shows nothing, not three bare names.
+void TestReadout::nothingWorkedOut() {
+    QVERIFY(Readout{}.empty());
+    QCOMPARE(QString::fromStdString(readoutText(Readout{})), QString());
+    QVERIFY(!readoutOf(std::numeric_limits<double>::quiet_NaN(), 0, 0, kEnglish).empty());
 }
 
 QTEST_GUILESS_MAIN(TestReadout)

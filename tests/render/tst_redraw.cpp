@@ -25,14 +25,14 @@ QStringList readoutLines(const std::string& text) {
     return QString::fromStdString(text).split(QStringLiteral("\r\n"));
 }
 
-// The readout's text for whole degrees, with the separator the redraws below are handed.
+// The readout label's text for whole degrees, with the separator the redraws below are handed.
 QString degrees(int whole) {
     return QString::number(whole) + QStringLiteral(".0\u00B0");
 }
 
 std::string drawn(Surface& surface, const OrbitState& o, const DisplayOptions& options,
                   int time = 1000) {
-    return Redraw(surface, o, ".").zeichnen(time, kTimeMax, options);
+    return readoutText(Redraw(surface, o, ".").zeichnen(time, kTimeMax, options));
 }
 } // namespace
 
@@ -311,7 +311,7 @@ void TestRedraw::trueAnomalyNotANumber() {
 
     RecordingSurface surface;
     const std::string readout =
-        Redraw(surface, o, ".").drawFrame(f, Options::start().set({cPrj}, 1));
+        readoutText(Redraw(surface, o, ".").drawFrame(f, Options::start().set({cPrj}, 1)));
 
     const Primitives expected = Primitives{cls()} + projection(o, f).mid(2) + auxiliaryCircle(o) +
                                 baseline(o) + radialM(o, f) + arcAndLetterM(o, f) +
@@ -332,7 +332,8 @@ void TestRedraw::arcAngleOutOfRange() {
     f.M = 7.0; // beyond a full turn
 
     RecordingSurface surface;
-    const std::string readout = Redraw(surface, o, ".").drawFrame(f, Options::start());
+    const std::string readout =
+        readoutText(Redraw(surface, o, ".").drawFrame(f, Options::start()));
 
     const Primitives expected =
         Primitives{cls()} + auxiliaryCircle(o) + baseline(o) + radialM(o, f) +

@@ -131,7 +131,8 @@ void TestStartFigure::frameWithoutTrueAnomaly() {
     FrameValues f = computeFrame(o, 1000, 10000);
     f.ny = f.xP = f.yP = std::numeric_limits<double>::quiet_NaN();
     ImageSurface surface;
-    const std::string readout = Redraw(surface, o, ".").drawFrame(f, Options::start());
+    const std::string readout =
+        readoutText(Redraw(surface, o, ".").drawFrame(f, Options::start()));
 
     const QImage& image = surface.image();
     QCOMPARE(image.pixel(pixelOf(11.2272, 6.6410, 1)), qRgb(250, 150, 50));

@@ -12,7 +12,8 @@
 namespace {
 std::string quarterPeriodReadout(const std::string& separator) {
     RecordingSurface surface;
-    return Redraw(surface, orbitAt(0.6), separator).zeichnen(2500, 10000, Options::start());
+    return readoutText(
+        Redraw(surface, orbitAt(0.6), separator).zeichnen(2500, 10000, Options::start()));
 }
 
 std::string expectedReadout(const std::string& separator) {
