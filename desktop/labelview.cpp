@@ -18,10 +18,7 @@ LabelView::LabelView(Label& model, QWidget* parent) : QLabel(parent), model_(mod
 }
 
 void LabelView::show() {
-    // Captions separate lines with CR LF; QLabel would show the CR.
-    QString text = QString::fromStdString(model_.Caption());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setText(text);
+    setText(QString::fromStdString(model_.shownText()));
     fit();
 }
 

@@ -18,6 +18,9 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
+    // The caption as the views show it: lines separated by LF alone, as text widgets and
+    // pages break them; a lone CR or LF stays.
+    std::string shownText() const;
     // Top edge in centimetres from the top of the window's client area, as the window
     // reports it: a single-precision number.
     float Top() const;

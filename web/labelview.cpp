@@ -3,8 +3,6 @@
 #include "layout.h"
 #include "twips.h"
 
-#include <string>
-
 LabelView::LabelView(Label& model, dom::Element parent)
     : model_(model), element_(dom::Element::create("div", parent)),
       text_(dom::Element::create("span", element_)) {
@@ -30,9 +28,5 @@ void LabelView::place(const compactlayout::Place& p) {
 }
 
 void LabelView::show() {
-    // Captions separate lines with CR LF; the page breaks lines at LF.
-    std::string text = model_.Caption();
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    text_.text(text);
+    text_.text(model_.shownText());
 }

@@ -434,9 +434,14 @@ void TestControls::labelCaptionAndTop() {
     label.setCaption(caption);
     label.setCaption(caption);
     QCOMPARE(label.Caption(), caption);
+    QCOMPARE(label.shownText(), std::string("M = 36.0°\nE = 67.8°\nv = 106.7°"));
     QCOMPARE(changes, 1);
     label.Refresh();
     QCOMPARE(refreshes, 1);
+
+    // Only a CR before an LF goes: a caption's other characters are shown as they are.
+    label.setCaption("a\r\r\nb\rc\nd\r\n");
+    QCOMPARE(label.shownText(), std::string("a\r\nb\rc\nd\n"));
 }
 
 void TestControls::timerTicksOnlyWhileEnabled() {
