@@ -24,14 +24,12 @@ QPointF pixelCentre(float x, float y) {
     return {::pixelCentre(x), ::pixelCentre(y)};
 }
 
-QFont makeFont(const std::string& name, float points, bool greek) {
+QFont makeFont(const std::string& name, float points) {
     QFont font;
-    const QString fallback = QString::fromUtf8(fonts::kFallback.data(),
-                                               static_cast<qsizetype>(fonts::kFallback.size()));
-    if (greek)
-        font.setFamilies({fallback});
-    else
-        font.setFamilies({QString::fromStdString(name), fallback});
+    QStringList families;
+    for (const std::string& family : fonts::choice(name).families)
+        families << QString::fromStdString(family);
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(static_cast<qreal>(points));
     return font;
@@ -238,7 +236,7 @@ ImageSurface::FontEntry& ImageSurface::currentFont() {
             return *(font_ = entry.get());
     }
     const bool greek = symbolFont();
-    QFont font = makeFont(fontName(), fontPoints(), greek);
+    QFont font = makeFont(fontName(), fontPoints());
     auto entry = std::make_unique<FontEntry>(
         FontEntry{fontName(), fontPoints(), greek, font, QFontMetricsF(font, &canvas_), {}});
     if (fonts_.size() >= kMaxFonts)

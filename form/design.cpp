@@ -10,8 +10,8 @@
 namespace design {
 
 namespace {
-constexpr Font kTextFont{"Verdana", 9};
-constexpr Font kOptionFont{"Verdana", 8.25};
+constexpr Font kTextFont{fonts::kStartName, 9};
+constexpr Font kOptionFont{fonts::kStartName, 8.25};
 } // namespace
 
 constexpr Window kWindow{.width = 11625, .height = 9210, .font = kWindowFont};

@@ -1,5 +1,6 @@
 #include "diagram.h"
 
+#include "fonts.h"
 #include "pi.h"
 #include "pixels.h"
 #include "stepguard.h"
@@ -160,7 +161,7 @@ void Diagram::axes() {
     step([&] { P.Line(f32(left), f32(bottom), f32(right), f32(bottom), c); });
     step([&] { P.Line(f32(left), f32(bottom), f32(left), f32(top), c); });
 
-    step([&] { P.FontName("Verdana"); });
+    step([&] { P.FontName(std::string(fonts::kStartName)); });
     step([&] { P.FontSize(kLabelPoints); });
     for (int k = 0; k <= 4; ++k) {
         const double angle = kPi / 2 * k;
@@ -179,12 +180,12 @@ void Diagram::axes() {
 
     // The axes' letters in the figure's font for angles: M below, E and ν above, each in the
     // colour of its curve.
-    step([&] { P.FontName("Symbol"); });
+    step([&] { P.FontName(std::string(fonts::kSymbolName)); });
     step([&] { P.FontSize(kLetterPoints); });
     step([&] { centred("M", (left + right) / 2, bottom + 0.95, c); });
     step([&] { centred("E", left - 0.15, top - 0.5, colours.planet2); });
     step([&] { centred("n", left + 0.2, top - 0.5, colours.nyMark); });
-    step([&] { P.FontName("Verdana"); });
+    step([&] { P.FontName(std::string(fonts::kStartName)); });
 }
 
 void Diagram::curve(const Polyline& line, Rgb color) {

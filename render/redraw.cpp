@@ -1,5 +1,6 @@
 #include "redraw.h"
 
+#include "fonts.h"
 #include "palette.h"
 #include "readout.h"
 #include "stepguard.h"
@@ -97,7 +98,7 @@ void Redraw::angleMarks(const FrameValues& f, const Visibility& v) {
 
     if (v.mArc) {
         step([&] { P.Circle(f32(mx), f32(my), kArcM, colours.planet1, 0.0f, f32(f.M)); });
-        step([&] { P.FontName("Symbol"); });
+        step([&] { P.FontName(std::string(fonts::kSymbolName)); });
         step([&] { P.FontSize(10); });
         placeLetter("M", mx, my, f.M, 0.5, colours.planet1);
     }
@@ -106,7 +107,7 @@ void Redraw::angleMarks(const FrameValues& f, const Visibility& v) {
         step([&] { P.Line(f32(mx), f32(my), f32(f.xP2), f32(f.yP2), colours.planet2); });
         step([&] { P.Circle(f32(mx), f32(my), kArcE, colours.planet2, 0.0f, f32(f.E)); });
         step([&] { P.FontSize(10); });
-        step([&] { P.FontName("Symbol"); });
+        step([&] { P.FontName(std::string(fonts::kSymbolName)); });
         // With the M arc shown, the letter stands between the M arc and the E arc.
         const double R = v.mArc ? 1.2 : 0.85;
         placeLetter("E", mx, my, f.E, R, colours.planet2);
@@ -120,10 +121,10 @@ void Redraw::angleMarks(const FrameValues& f, const Visibility& v) {
         step([&] { P.Line(f32(xS), f32(yS), f32(xS + 1.1), f32(yS), c); });
         step([&] { P.Line(f32(xS), f32(yS), f32(mx + a), f32(yS), c); });
         step([&] { P.Circle(f32(xS), f32(yS), kArcNy, c, 0.0f, f32(f.ny)); });
-        step([&] { P.FontName("Symbol"); });
+        step([&] { P.FontName(std::string(fonts::kSymbolName)); });
         step([&] { P.FontSize(12); });
         placeLetter("n", xS, yS, f.ny, 0.65, c);
-        step([&] { P.FontName("Verdana"); });
+        step([&] { P.FontName(std::string(fonts::kStartName)); });
     }
 }
 

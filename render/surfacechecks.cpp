@@ -1,5 +1,6 @@
 #include "surfacechecks.h"
 
+#include "fonts.h"
 #include "pi.h"
 #include "pixels.h"
 #include "surface.h"
@@ -54,13 +55,14 @@ double arcSpan(float x, float y, float radius, float start, float end) {
 } // namespace surfacechecks
 
 bool isSymbolFont(std::string_view name) {
-    static constexpr std::string_view kSymbol = "symbol";
+    constexpr std::string_view kSymbol = fonts::kSymbolName;
     if (name.size() != kSymbol.size())
         return false;
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != kSymbol[i])
+        if (lower(name[i]) != lower(kSymbol[i]))
             return false;
     }
     return true;

@@ -21,7 +21,7 @@ void SurfaceState::FontName(const std::string& name) {
     if (name == fontName_)
         return;
     fontName_ = name;
-    symbol_ = isSymbolFont(name);
+    symbol_ = fonts::choice(name).greek;
     fontChanged();
 }
 

@@ -130,16 +130,15 @@ float SvgSurface::TextHeight(const std::string& text) {
 }
 
 double SvgSurface::printText(const std::string& text) {
-    const bool greek = symbolFont();
+    const fonts::Choice font = fonts::choice(fontName());
     const double height = static_cast<double>(TextHeight("M"));
     const double baseline =
         pixelCentre(currentY()) + px(static_cast<float>(height)) * kAscentOfHeight;
-    const std::string family =
-        greek ? fonts::families(fonts::kFallback) : fonts::families(escaped(fontName()));
+    const std::string family = escaped(fonts::families(fontName()));
     body_ += join("<text x=\"", number(pixelCentre(currentX())), "\" y=\"", number(baseline),
                   "\" font-family=\"", family, "\" font-size=\"",
                   number(static_cast<double>(fontPoints()) * kPixelsPerPoint), "\" fill=\"",
-                  colour(foreColor()), "\">", escaped(greek ? symbolToGreek(text) : text),
+                  colour(foreColor()), "\">", escaped(font.greek ? symbolToGreek(text) : text),
                   "</text>\n");
     return height;
 }
