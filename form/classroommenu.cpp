@@ -24,8 +24,9 @@ constexpr std::array kItems{
          .separatorBefore = true},
     Item{.entry = Entry::palette, .name = "palette", .frontEnds = kBoth, .choice = true,
          .separatorBefore = true},
-    Item{.entry = Entry::fullScreen, .name = "fullScreen", .frontEnds = kPage,
-         .separatorBefore = true},
+    Item{.entry = Entry::diagram, .name = "diagram", .frontEnds = kBoth, .separatorBefore = true,
+         .toggle = true},
+    Item{.entry = Entry::fullScreen, .name = "fullScreen", .frontEnds = kPage},
     Item{.entry = Entry::reset, .name = "reset", .frontEnds = kBoth},
     Item{.entry = Entry::help, .name = "help", .frontEnds = kBoth, .shortcut = "F1"},
 };

@@ -21,6 +21,7 @@ enum class Entry {
     print,
     language,    // a choice: one row per language
     palette,     // a choice: one row per palette
+    diagram,     // opens and closes the diagram of E and ν against M
     fullScreen,  // and back
     reset,       // the start set-up
     help,
@@ -42,6 +43,8 @@ struct Item {
     bool choice = false;
     // A line before the item, between groups.
     bool separatorBefore = false;
+    // Opens and closes something; shown with a check mark while it is open.
+    bool toggle = false;
 };
 
 // In the order the menu shows them.

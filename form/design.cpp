@@ -127,6 +127,11 @@ Size pictureSize() {
     return {twips::toPixels(p.width), twips::toPixels(p.height)};
 }
 
+Size diagramSize() {
+    const Size picture = pictureSize();
+    return {picture.height, picture.height};
+}
+
 double eccentricity(int position) {
     return bars::value(bars::unit("HScroll1"), position);
 }

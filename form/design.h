@@ -79,6 +79,9 @@ struct Size {
 Size windowSize();
 // The picture box in logical pixels: the size every drawing surface is made at.
 Size pictureSize();
+// The diagram beside the window in logical pixels: a square as tall as the picture box, so that
+// its axes, both 0° to 360°, have one scale.
+Size diagramSize();
 
 // The eccentricity the e bar's position stands for: its steps divide 0 .. 1 so that the
 // largest position stays below 1.

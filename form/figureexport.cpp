@@ -1,13 +1,27 @@
 #include "figureexport.h"
 
-#include "design.h"
 #include "form1.h"
+#include "pixels.h"
 #include "setupapply.h"
+#include "shiftedsurface.h"
 #include "svgsurface.h"
 
+#include <algorithm>
+
+design::Size figureSize(const SetupState& state) {
+    const design::Size picture = design::pictureSize();
+    if (!state.plot)
+        return picture;
+    const design::Size diagram = design::diagramSize();
+    return {picture.width + diagram.width, std::max(picture.height, diagram.height)};
+}
+
 void drawFigure(Surface& surface, const SetupState& state) {
+    ShiftedSurface beside(surface, static_cast<float>(design::pictureSize().width / kPixelsPerCm),
+                          0);
     // The readout is not part of the figure, so the decimal separator does not matter.
     Form1 form(surface, ".", texts::kGerman, *state.palette);
+    form.attachDiagram(beside);
     form.withOneRedraw([&] {
         form.Form_Load();
         applySetup(form, state);
@@ -15,7 +29,7 @@ void drawFigure(Surface& surface, const SetupState& state) {
 }
 
 std::string figureSvg(const SetupState& state, Surface& measure) {
-    const design::Size picture = design::pictureSize();
+    const design::Size picture = figureSize(state);
     SvgSurface svg(picture.width, picture.height, measure, state.palette->background);
     drawFigure(svg, state);
     return svg.document();

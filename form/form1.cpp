@@ -1,7 +1,9 @@
 #include "form1.h"
 
+#include "design.h"
 #include "lookupfailed.h"
 #include "numbertext.h"
+#include "pixels.h"
 
 #include <utility>
 
@@ -79,6 +81,8 @@ void Form1::zeichnen() {
     readout_ = redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions());
     Label10.setCaption(readoutText(readout_));
     Label10.Refresh();
+    if (diagramOpen_ && diagram_)
+        diagram_->zeichnen(orbitState.e, frame());
     if (redrawn)
         redrawn();
 }
@@ -93,6 +97,23 @@ void Form1::withOneRedraw(const std::function<void()>& change) {
     }
     --redrawsHeld;
     zeichnen();
+}
+
+void Form1::attachDiagram(Surface& surface) {
+    const design::Size size = design::diagramSize();
+    diagram_ = std::make_unique<Diagram>(surface, static_cast<float>(size.width / kPixelsPerCm),
+                                         static_cast<float>(size.height / kPixelsPerCm),
+                                         colours_);
+}
+
+void Form1::showDiagram(bool open) {
+    if (open == diagramOpen_)
+        return;
+    diagramOpen_ = open;
+    if (diagramShown)
+        diagramShown(open);
+    if (open && diagram_ && redrawsHeld == 0)
+        diagram_->zeichnen(orbitState.e, frame());
 }
 
 void Form1::neueEllipse() {

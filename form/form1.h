@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkbox.h"
+#include "diagram.h"
 #include "label.h"
 #include "orbitstate.h"
 #include "redraw.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +55,16 @@ public:
 
     void zeichnen();
     void neueEllipse();
+
+    // The diagram of E and ν against M beside the window, drawn onto `surface` (the design's
+    // diagram size) at every redraw while it is open. A front end that offers it attaches its
+    // surface once, before anything opens it; the surface outlives the window's logic.
+    void attachDiagram(Surface& surface);
+    // Opens or closes it, as the menu, its own window or a set-up asks; opening draws it.
+    void showDiagram(bool open);
+    bool diagramOpen() const { return diagramOpen_; }
+    // Told each time the diagram opens or closes, so that the front end shows or hides it.
+    std::function<void(bool open)> diagramShown;
     // Runs `change` with the redraws that its handlers would cause held back, then redraws
     // once: many controls set at once cost one picture. DoEvents does not run meanwhile.
     void withOneRedraw(const std::function<void()>& change);
@@ -115,6 +127,8 @@ private:
     const Palette& colours_;
     Redraw redraw;
     Readout readout_;
+    std::unique_ptr<Diagram> diagram_;
+    bool diagramOpen_ = false;
     int redraws = 0;
     int redrawsHeld = 0;
     // How many DoEvents of HScroll1_Change are running, one inside the other.

@@ -24,6 +24,7 @@ void applySetup(Form1& form, const SetupState& state) {
         form.cPrj.setValue(checked(state.cPrj));
         form.cKB.setValue(checked(state.cKB));
         form.Check1.setValue(checked(state.running));
+        form.showDiagram(state.plot);
     });
 }
 
@@ -33,6 +34,7 @@ SetupState currentSetup(const Form1& form) {
     state.time = form.HScroll2.Value();
     state.speed = form.HScroll3.Value();
     state.running = form.Check1.Value() == 1;
+    state.plot = form.diagramOpen();
     state.cP = form.cP.Value() == 1;
     state.cWny = form.cWny.Value() == 1;
     state.cKB = form.cKB.Value() == 1;

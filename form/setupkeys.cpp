@@ -33,7 +33,7 @@ std::span<const Choice<texts::Language>> languageRows() {
 
 // M is the mean anomaly in degrees, 0.036 a step of the time; the boxes are named after what
 // they show.
-const std::array<Key, 14> kKeys{{
+const std::array<Key, 15> kKeys{{
     {"e", Number{&SetupState::eccentricity, "HScroll1", "numerical eccentricity"}, true},
     {"M",
      Number{&SetupState::time, "HScroll2", "the time as the mean anomaly in degrees"},
@@ -49,6 +49,7 @@ const std::array<Key, 14> kKeys{{
     {"planet2", Flag{&SetupState::cP2, "cP2"}},
     {"angleE", Flag{&SetupState::cWE, "cWE"}},
     {"projection", Flag{&SetupState::cPrj, "cPrj"}},
+    {"plot", Part{&SetupState::plot, "the diagram of E and ν against M"}},
     {"palette", OneOf<Palette>{&SetupState::palette, paletteRows, "palette"}},
     {"lang", OneOf<texts::Language>{&SetupState::language, languageRows, "language"}},
 }};
@@ -56,7 +57,8 @@ const std::array<Key, 14> kKeys{{
 } // namespace
 
 bool isChoice(const Key& key) {
-    return !std::holds_alternative<Number>(key.field) && !std::holds_alternative<Flag>(key.field);
+    return !std::holds_alternative<Number>(key.field) && !std::holds_alternative<Flag>(key.field) &&
+           !std::holds_alternative<Part>(key.field);
 }
 
 std::span<const Key> keys() {
@@ -82,6 +84,7 @@ std::string valueText(const Key& key, const SetupState& state) {
         Overloaded{
             [&](const Number& n) { return bars::gridText(bars::unit(n.bar), state.*n.position); },
             [&](const Flag& f) { return std::string(state.*f.checked ? "1" : "0"); },
+            [&](const Part& p) { return std::string(state.*p.open ? "1" : "0"); },
             [&](const auto& choice) {
                 for (const auto& row : choice.rows()) {
                     if (row.object == state.*choice.chosen)
@@ -101,6 +104,7 @@ void reset(const Key& key, SetupState& state) {
                    [&](const Flag& f) {
                        state.*f.checked = design::startValue(design::control(f.box)) == 1;
                    },
+                   [&](const Part& p) { state.*p.open = false; },
                    [&](const auto& choice) { state.*choice.chosen = choice.rows().front().object; },
                },
                key.field);
@@ -112,6 +116,7 @@ std::string codes(const Key& key, std::string_view separator, std::string_view l
     std::visit(Overloaded{
                    [](const Number&) {},
                    [](const Flag&) {},
+                   [](const Part&) {},
                    [&](const auto& choice) {
                        for (const auto& row : choice.rows())
                            all.push_back(row.code);
@@ -146,6 +151,7 @@ std::string markdownTable() {
                     return join("the box \"", texts::kGerman.spokenName(f.box),
                                 "\", `1` checked, `0` not");
                 },
+                [](const Part& p) { return join(p.meaning, ", `1` open, `0` closed"); },
                 [&key](const auto&) { return codes(key, ", ", " or ", "`"); },
             },
             key.field);

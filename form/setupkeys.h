@@ -32,6 +32,12 @@ struct Flag {
     std::string_view box;
 };
 
+// A part the window opens beside itself, 0 or 1; closed at the start.
+struct Part {
+    bool SetupState::*open;
+    std::string_view meaning; // what opens, for the README
+};
+
 // One of a list of rows; the first is the start.
 template <typename T> struct OneOf {
     const T* SetupState::*chosen;
@@ -48,12 +54,12 @@ template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 struct Key {
     std::string_view name;
-    std::variant<Number, Flag, OneOf<Palette>, OneOf<texts::Language>> field;
+    std::variant<Number, Flag, Part, OneOf<Palette>, OneOf<texts::Language>> field;
     bool alwaysWritten = false; // written even at its start value, so a link shows it
 };
 
-// Whether the key chooses among rows (a palette, a language) rather than setting a number or
-// a mark.
+// Whether the key chooses among rows (a palette, a language) rather than setting a number, a
+// mark or an open part.
 bool isChoice(const Key& key);
 
 // In the order they are written.

@@ -175,10 +175,10 @@ private:
         std::visit(Overloaded{
                        [&](const setupkeys::Number& n) { number(n, *value, what); },
                        [&](const setupkeys::Flag& f) {
-                           if (*value == "0" || *value == "1")
-                               result.state.*f.checked = *value == "1";
-                           else
-                               report(join(what, ": neither 0 nor 1"));
+                           zeroOrOne(result.state.*f.checked, *value, what);
+                       },
+                       [&](const setupkeys::Part& p) {
+                           zeroOrOne(result.state.*p.open, *value, what);
                        },
                        [&](const auto& choice) {
                            const auto rows = choice.rows();
@@ -193,6 +193,13 @@ private:
                        },
                    },
                    key->field);
+    }
+
+    void zeroOrOne(bool& mark, std::string_view text, const std::string& what) {
+        if (text == "0" || text == "1")
+            mark = text == "1";
+        else
+            report(join(what, ": neither 0 nor 1"));
     }
 
     void number(const setupkeys::Number& key, std::string_view text, const std::string& what) {

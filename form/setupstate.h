@@ -18,6 +18,7 @@ struct SetupState {
     int speed;        // HScroll3, steps per tick: 1 .. 250
     bool running;     // Check1
     bool cP, cWny, cKB, cP1, cWM, cP2, cWE, cPrj;
+    bool plot; // the diagram of E and ν against M, open beside the window
     // One of the rows of the set-up's palette and language choices.
     const Palette* palette;
     const texts::Language* language;

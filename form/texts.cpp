@@ -65,6 +65,7 @@ const Language kGerman{
         .cannotSave = "Das Bild konnte nicht gespeichert werden:",
     },
     .diagram = {
+        .title = "Diagramm: E und ν über M",
         .description = "Diagramm der Winkel E und ν über M für einen Umlauf, mit der Geraden "
                        "E = M",
         .ahead = "E und ν eilen M voraus",
@@ -86,6 +87,7 @@ const Language kGerman{
             {"print", "Drucken …"},
             {"language", "Sprache"},
             {"palette", "Farben"},
+            {"diagram", "Diagramm"},
             {"fullScreen", "Vollbild"},
             {"reset", "Zurücksetzen"},
             {"help", "Hilfe"},
@@ -106,7 +108,8 @@ const Language kGerman{
                 "gleichmäßig mit der mittleren Anomalie M um, der virtuelle Planet 2 steht auf "
                 "dem Kreis bei der exzentrischen Anomalie E, der echte Planet auf der Ellipse "
                 "bei der wahren Anomalie ν. Die Keplersche Gleichung E = M + e · sin(E) verbindet "
-                "M und E; unten stehen alle drei Winkel in Grad.\n"
+                "M und E; unten stehen alle drei Winkel in Grad. „Diagramm“ im Menü zeigt E und "
+                "ν über M für einen ganzen Umlauf; zwei Punkte darauf folgen der Animation.\n"
                 "Tasten: Tab und Umschalt+Tab gehen von Element zu Element. Pfeiltasten, Bild "
                 "auf, Bild ab, Pos1 und Ende stellen einen Schieberegler, die Leertaste schaltet "
                 "ein Kästchen. Im Menü wählen die Pfeiltasten, Eingabe oder Leertaste führt aus, "
@@ -180,6 +183,7 @@ const Language kEnglish{
         .cannotSave = "The picture could not be saved:",
     },
     .diagram = {
+        .title = "Diagram: E and ν against M",
         .description = "Diagram of the angles E and ν against M over one orbit, with the line "
                        "E = M",
         .ahead = "E and ν run ahead of M",
@@ -201,6 +205,7 @@ const Language kEnglish{
             {"print", "Print …"},
             {"language", "Language"},
             {"palette", "Colours"},
+            {"diagram", "Diagram"},
             {"fullScreen", "Full screen"},
             {"reset", "Reset"},
             {"help", "Help"},
@@ -221,7 +226,8 @@ const Language kEnglish{
                 "at the mean anomaly M, virtual planet 2 stands on the circle at the eccentric "
                 "anomaly E, and the real planet on the ellipse at the true anomaly ν. Kepler’s "
                 "equation E = M + e · sin(E) links M and E; all three angles are shown below in "
-                "degrees.\n"
+                "degrees. “Diagram” in the menu shows E and ν against M over a whole orbit; two "
+                "points on it follow the animation.\n"
                 "Keys: Tab and Shift+Tab go from control to control. The arrow keys, Page Up, "
                 "Page Down, Home and End move a scroll bar; the space bar ticks a box. In the "
                 "menu the arrow keys choose, Enter or the space bar carries out, Escape closes.\n"

@@ -36,6 +36,7 @@ struct PictureMenu {
 // The diagram of E and ν against M as a screen reader describes it: "<description>, e = 0,6.
 // <phase>. M = 36,0°, E = 67,8°, ν = 106,7°.", the phase telling how E and ν stand to M now.
 struct DiagramText {
+    std::string_view title; // of the desktop's diagram window and the page's panel
     std::string_view description;
     std::string_view ahead;  // from perihelion to aphelion
     std::string_view behind; // from aphelion back to perihelion
@@ -53,7 +54,7 @@ struct EntryText {
 struct ClassroomMenu {
     std::string_view button; // the menu button's name for screen readers, and its tooltip
     // Every entry of classroommenu::items(), in its order; a choice's caption is its heading.
-    std::array<EntryText, 15> entries;
+    std::array<EntryText, 16> entries;
     std::array<EntryText, 2> palettes; // the palettes' names, by code
     std::string_view exitFullScreen;   // the full-screen entry while the page fills the screen
     std::string_view linkCopied;       // the confirmation, followed by nothing

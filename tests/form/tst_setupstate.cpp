@@ -43,6 +43,7 @@ SetupState changedEverywhere() {
     s.running = true;
     s.cP = s.cWny = s.cKB = s.cP1 = s.cWM = s.cP2 = s.cWE = false;
     s.cPrj = true;
+    s.plot = true;
     s.palette = &palette::kProjector;
     s.language = &texts::kEnglish;
     return s;
@@ -57,7 +58,7 @@ SetupState randomSetup(std::mt19937& random) {
     s.time = between(0, 10000);
     s.speed = between(1, 250);
     for (bool* flag : {&s.running, &s.cP, &s.cWny, &s.cKB, &s.cP1, &s.cWM, &s.cP2, &s.cWE,
-                       &s.cPrj})
+                       &s.cPrj, &s.plot})
         *flag = between(0, 1) == 1;
     s.palette = between(0, 1) ? &palette::kProjector : &palette::kStandard;
     s.language = between(0, 1) ? &texts::kEnglish : &texts::kGerman;
@@ -98,7 +99,7 @@ void TestSetupState::written_data() {
     QTest::newRow("everything changed")
         << 4
         << QByteArray("e=0.0001&M=360&speed=250&run=1&planet=0&angleNu=0&circle=0&planet1=0"
-                      "&angleM=0&planet2=0&angleE=0&projection=1&palette=projector&lang=en");
+                      "&angleM=0&planet2=0&angleE=0&projection=1&plot=1&palette=projector&lang=en");
 }
 
 void TestSetupState::written() {
@@ -204,6 +205,11 @@ void TestSetupState::read_data() {
                                      << QByteArray("e=0.6&M=36&circle=0") << 1
                                      << QByteArray("planet=yes: neither 0 nor 1");
     QTest::newRow("flag 2") << QByteArray("run=2") << start << 1 << QByteArray("neither");
+    QTest::newRow("diagram open") << QByteArray("plot=1") << QByteArray("e=0.6&M=36&plot=1") << 0
+                                  << QByteArray();
+    QTest::newRow("diagram closed") << QByteArray("plot=0") << start << 0 << QByteArray();
+    QTest::newRow("diagram yes") << QByteArray("plot=yes&e=0.7") << QByteArray("e=0.7&M=36") << 1
+                                 << QByteArray("plot=yes: neither 0 nor 1");
 
     // Keys.
     QTest::newRow("unknown key") << QByteArray("foo=1&e=0.9") << QByteArray("e=0.9&M=36") << 1
@@ -371,7 +377,7 @@ void TestSetupState::randomTexts() {
     // written back reads again to the same set-up without a message.
     static const char* const kPieces[] = {
         "e", "M", "speed", "run", "planet", "angleNu", "circle", "planet1", "angleM",
-        "planet2", "angleE", "projection", "palette", "lang", "projector", "en", "de", "=",
+        "planet2", "angleE", "projection", "plot", "palette", "lang", "projector", "en", "de", "=",
         "=", "&", "&", "#", "?", "%", "%4", "%41", "0", "1", ".", ",", "-", "+", "9", "99999",
         "0.5", "360", "250", "e=", "M=", "x", " ", "\xc3\xa4", "\x7f", "\n"};
     std::mt19937 random(4711);
