@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kRadToDeg16 = 180 / kPi * 16;
@@ -63,6 +64,7 @@ void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
         devicePixelRatio = 1;
     finishPainting();
     canvas_ = makeCanvas(devicePixelRatio, background_);
+    kept_ = QImage();
 }
 
 void ImageSurface::setRefreshHandler(std::function<void()> handler) {
@@ -290,4 +292,28 @@ void ImageSurface::Refresh() {
     finishPainting();
     if (refreshHandler_)
         refreshHandler_();
+}
+
+namespace {
+bool sameRaster(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           a.devicePixelRatio() == b.devicePixelRatio() && a.bytesPerLine() == b.bytesPerLine();
+}
+} // namespace
+
+void ImageSurface::Keep() {
+    // Into the kept image's own memory where it fits, so that keeping allocates once.
+    if (sameRaster(kept_, canvas_))
+        std::memcpy(kept_.bits(), canvas_.constBits(), static_cast<std::size_t>(canvas_.sizeInBytes()));
+    else
+        kept_ = canvas_.copy();
+}
+
+bool ImageSurface::Restore() {
+    if (kept_.isNull() || !sameRaster(kept_, canvas_))
+        return false;
+    // bits() may copy an image that is shared, which an open painter would not follow.
+    finishPainting();
+    std::memcpy(canvas_.bits(), kept_.constBits(), static_cast<std::size_t>(canvas_.sizeInBytes()));
+    return true;
 }

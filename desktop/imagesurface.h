@@ -29,6 +29,8 @@
 //
 // One painter stays open from the first drawing operation until Refresh, which ends it and calls
 // the refresh handler. Fonts, metrics and laid-out texts are cached per font name and size.
+// Keep copies the image aside; Restore copies it back while the image has the same size and
+// pixel ratio.
 //
 // Every operation checks its arguments with the shared surface checks before it draws or changes
 // state, and throws DrawError for what they refuse.
@@ -59,6 +61,8 @@ public:
     float TextWidth(const std::string& text) override;
     float TextHeight(const std::string& text) override;
     void Refresh() override;
+    void Keep() override;
+    bool Restore() override;
 
 private:
     double printText(const std::string& text) override;
@@ -97,6 +101,7 @@ private:
 
     const Rgb background_;
     QImage canvas_;
+    QImage kept_; // null while nothing is kept
     QPainter painter_;
     std::function<void()> refreshHandler_;
 

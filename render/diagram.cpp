@@ -1,5 +1,6 @@
 #include "diagram.h"
 
+#include "figuresizes.h"
 #include "fonts.h"
 #include "pi.h"
 #include "pixels.h"
@@ -15,12 +16,8 @@ constexpr double kRight = 0.6;
 constexpr double kTop = 0.9;
 constexpr double kBottom = 1.3;
 constexpr double kTick = 0.15;
-constexpr float kPointRadius = 0.09f; // as the planets in the figure
 constexpr float kLabelPoints = 8;
 constexpr float kLetterPoints = 10;
-
-constexpr int kSolid = 0;
-constexpr int kTransparent = 1;
 
 // The curves bend only near M = 0, π and 2π, where they also turn from convex to concave; a
 // start grid with those at its corners leaves every interval bent one way.
@@ -28,10 +25,6 @@ constexpr int kStartIntervals = 16;
 // A rising curve lies within any line across an interval narrower than the tolerance, so at any
 // size a window can have the halving stops long before this; the bound only guards the recursion.
 constexpr int kMaxDepth = 32;
-
-float f32(double v) {
-    return static_cast<float>(v);
-}
 
 struct Sample {
     double M;
@@ -140,6 +133,17 @@ void Diagram::sample(double e) {
 }
 
 void Diagram::zeichnen(double e, const FrameValues& f) {
+    bool restored = false;
+    if (e == keptE)
+        step([&] { restored = P.Restore(); });
+    if (!restored)
+        background(e);
+    moment(f);
+    step([&] { P.Refresh(); });
+}
+
+void Diagram::background(double e) {
+    keptE = std::numeric_limits<double>::quiet_NaN();
     sample(e);
     step([&] { P.Cls(); });
     axes();
@@ -150,8 +154,8 @@ void Diagram::zeichnen(double e, const FrameValues& f) {
     });
     curve(lineE, colours.planet2);
     curve(lineNy, colours.nyMark);
-    moment(f);
-    step([&] { P.Refresh(); });
+    if (step([&] { P.Keep(); }))
+        keptE = e;
 }
 
 void Diagram::axes() {
@@ -197,12 +201,12 @@ void Diagram::curve(const Polyline& line, Rgb color) {
 
 void Diagram::moment(const FrameValues& f) {
     const float x = f32(area.x(f.M));
-    step([&] { P.FillStyle(kSolid); });
+    step([&] { P.FillStyle(Surface::kSolid); });
     step([&] { P.FillColor(colours.planet2); });
-    step([&] { P.Circle(x, f32(area.y(f.E)), kPointRadius, colours.planet2); });
+    step([&] { P.Circle(x, f32(area.y(f.E)), kPlanetRadius, colours.planet2); });
     step([&] { P.FillColor(colours.nyMark); });
-    step([&] { P.Circle(x, f32(area.y(f.ny)), kPointRadius, colours.nyMark); });
-    step([&] { P.FillStyle(kTransparent); });
+    step([&] { P.Circle(x, f32(area.y(f.ny)), kPlanetRadius, colours.nyMark); });
+    step([&] { P.FillStyle(Surface::kTransparent); });
 }
 
 void Diagram::centred(const std::string& text, double x, double y, Rgb color) {

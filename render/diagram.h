@@ -24,7 +24,10 @@ using Polyline = std::vector<CurvePoint>;
 
 // The second redraw: E and ν against M over one orbit, with E = M as the reference, and the
 // moment of the figure as points on both curves. The curves depend only on e and the size, so
-// they are sampled once per e; a redraw at the same e only draws them again.
+// they are sampled once per e. The axes and curves are kept on the surface (Surface::Keep) once
+// drawn; a redraw at the same e puts them back and draws only the points, where the surface
+// can. The diagram takes the surface's one kept image as its own: nothing else on the surface
+// keeps one.
 class Diagram {
 public:
     // No line of a curve strays further from the true curve than this, in logical pixels (half
@@ -34,8 +37,9 @@ public:
     // `width` and `height`: the surface's size in centimetres.
     Diagram(Surface& P, float width, float height, const Palette& colours = palette::kStandard);
 
-    // Clears and draws the diagram for eccentricity `e` with the moment `f` (its M, E and ν) on
-    // the curves, and shows it.
+    // Draws the diagram for eccentricity `e` with the moment `f` (its M, E and ν) on the
+    // curves, and shows it: everything where e changed or the surface kept nothing, else the
+    // points on the kept image.
     void zeichnen(double e, const FrameValues& f);
 
     const PlotArea& plot() const { return area; }
@@ -47,6 +51,8 @@ public:
 
 private:
     void sample(double e);
+    // Clears and draws all but the moment for `e`, and keeps that.
+    void background(double e);
     void axes();
     void curve(const Polyline& line, Rgb color);
     void moment(const FrameValues& f);
@@ -57,6 +63,8 @@ private:
     const Palette colours;
     PlotArea area;
     double sampledE = std::numeric_limits<double>::quiet_NaN();
+    // The e of the image the surface keeps; not a number while it keeps none of this diagram.
+    double keptE = std::numeric_limits<double>::quiet_NaN();
     Polyline lineE, lineNy;
     int samplings_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "redraw.h"
 
+#include "figuresizes.h"
 #include "fonts.h"
 #include "palette.h"
 #include "readout.h"
@@ -10,19 +11,10 @@
 #include <utility>
 
 namespace {
-constexpr float kPlanetRadius = 0.09f;
 constexpr float kSunRadius = 0.2f;
 constexpr float kArcM = 0.9f;
 constexpr float kArcE = 1.5f;
 constexpr float kArcNy = 1.0f;
-
-constexpr int kSolid = 0;
-constexpr int kTransparent = 1;
-
-// Positions are worked out in double precision; the surface takes single precision.
-float f32(double v) {
-    return static_cast<float>(v);
-}
 } // namespace
 
 Redraw::Redraw(Surface& P_, const OrbitState& orbit_, std::string decimalSeparator_,
@@ -55,7 +47,7 @@ Readout Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     if (v.ellipse)
         step([&] { EllipseZeichnen(); });
 
-    step([&] { P.FillStyle(kSolid); });
+    step([&] { P.FillStyle(Surface::kSolid); });
 
     if (v.planet1) {
         step([&] { P.FillColor(colours.planet1); });
@@ -74,7 +66,7 @@ Readout Redraw::drawFrame(const FrameValues& f, const DisplayOptions& o) {
     step([&] { P.FillColor(colours.sun); });
     step([&] { P.Circle(f32(f.xS), f32(f.yS), kSunRadius, colours.sun); });
 
-    step([&] { P.FillStyle(kTransparent); });
+    step([&] { P.FillStyle(Surface::kTransparent); });
     step([&] { P.Refresh(); });
 
     Readout readout;

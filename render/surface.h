@@ -26,10 +26,14 @@ struct Aspect {
 
 // The drawing surface the redraw paints on. Centimetres, origin top-left, y downwards; angles
 // in radians, counterclockwise on the screen from the positive x axis. State kept between
-// calls: fore and fill colour, fill style (0 solid, 1 transparent; 1 at start), font name and
-// size, and the text position. Texts are UTF-8.
+// calls: fore and fill colour, fill style (kSolid or kTransparent; kTransparent at start), font
+// name and size, and the text position. Texts are UTF-8.
 class Surface {
 public:
+    // The fill styles FillStyle takes.
+    static constexpr int kSolid = 0;
+    static constexpr int kTransparent = 1;
+
     virtual ~Surface() = default;
 
     virtual void Cls() = 0;
@@ -53,4 +57,12 @@ public:
     virtual void Print(const std::string& text) = 0;
     // Puts the finished image on the screen at once.
     virtual void Refresh() = 0;
+
+    // Keeps the image drawn so far, so that Restore can start a later picture from it instead
+    // of from a clear surface. One image is kept, the last; a surface that keeps nothing
+    // ignores it. The drawing state is not part of it.
+    virtual void Keep() {}
+    // Puts the kept image back in place of Cls. False where there is none (nothing kept, or the
+    // surface changed size or scale since); the caller then draws everything.
+    virtual bool Restore() { return false; }
 };

@@ -23,7 +23,7 @@ public:
 
     int fillStyle() const { return fillStyle_; }
     // Whether outlines are filled with the fill colour.
-    bool filled() const { return fillStyle_ == 0; }
+    bool filled() const { return fillStyle_ == kSolid; }
     Rgb fillColor() const { return fillColor_; }
     Rgb foreColor() const { return foreColor_; }
     const std::string& fontName() const { return fontName_; }
@@ -46,7 +46,7 @@ protected:
 private:
     Rgb foreColor_ = 0;
     Rgb fillColor_ = 0;
-    int fillStyle_ = 1;
+    int fillStyle_ = kTransparent;
     std::string fontName_;
     float fontPoints_;
     bool symbol_ = false;

@@ -1,4 +1,7 @@
+#include "diagram.h"
+#include "framevalues.h"
 #include "imagesurface.h"
+#include "orbitstate.h"
 
 #include <QTest>
 
@@ -119,6 +122,12 @@ private slots:
     void curvesOneLogicalPixelWide_data();
     void curvesOneLogicalPixelWide();
     void newPixelRatioClearsImage();
+    void restoreGivesKeptImage_data();
+    void restoreGivesKeptImage();
+    void restoreRefused_data();
+    void restoreRefused();
+    void diagramOnKeptImageAsWholeRedraw_data();
+    void diagramOnKeptImageAsWholeRedraw();
 };
 
 void TestImageSurface::size() {
@@ -427,6 +436,117 @@ void TestImageSurface::newPixelRatioClearsImage() {
     s.Line(cm(20), cm(30), cm(200), cm(30), kRed);
     s.Refresh();
     QVERIFY(difference(s.image().pixel(100, 30), kRed) <= 4);
+}
+
+// Whatever was drawn after Keep, Restore brings back the image as it was kept, pixel for pixel,
+// and drawing goes on on it.
+void TestImageSurface::restoreGivesKeptImage_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Drawing>("draw");
+    const auto disc = [](Surface& s) {
+        s.FillStyle(Surface::kSolid);
+        s.FillColor(kWhite);
+        s.Circle(cm(300), cm(200), cm(8), kBlue);
+        s.FillStyle(Surface::kTransparent);
+    };
+    const auto text = [](Surface& s) {
+        s.FontSize(20);
+        s.CurrentX(cm(10));
+        s.CurrentY(cm(400));
+        s.ForeColor(kWhite);
+        s.Print("Kepler");
+    };
+    const auto cleared = [](Surface& s) { s.Cls(); };
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("disc, ratio %g", ratio) << ratio << Drawing(disc);
+        QTest::addRow("text, ratio %g", ratio) << ratio << Drawing(text);
+        QTest::addRow("cleared, ratio %g", ratio) << ratio << Drawing(cleared);
+    }
+    QTest::newRow("nothing drawn since") << 1.0 << Drawing([](Surface&) {});
+    QTest::newRow("refreshed since") << 1.0 << Drawing([](Surface& s) {
+        s.Line(cm(0), cm(0), cm(578), cm(493), kWhite);
+        s.Refresh();
+    });
+}
+
+void TestImageSurface::restoreGivesKeptImage() {
+    QFETCH(qreal, ratio);
+    QFETCH(Drawing, draw);
+    ImageSurface s(ratio);
+    s.Line(cm(20), cm(30), cm(200), cm(30), kRed);
+    s.Circle(cm(300), cm(200), cm(40), kRed);
+    s.Keep();
+    s.Refresh();
+    const QImage kept = s.image().copy();
+    draw(s);
+    s.Refresh();
+    QVERIFY(s.Restore());
+    QCOMPARE(s.image(), kept);
+    QCOMPARE(s.image().devicePixelRatio(), ratio);
+
+    // Drawing goes on on the restored image, and the kept one stays for the next Restore.
+    s.Line(cm(20), cm(100), cm(200), cm(100), kBlue);
+    s.Refresh();
+    QVERIFY(difference(s.image().pixel(qRound(100 * ratio), qRound(100 * ratio)), kBlue) <= 8);
+    QVERIFY(s.Restore());
+    QCOMPARE(s.image(), kept);
+}
+
+// Nothing to restore: the caller must draw everything.
+void TestImageSurface::restoreRefused_data() {
+    QTest::addColumn<std::function<void(ImageSurface&)>>("steps");
+    QTest::newRow("nothing kept") << std::function<void(ImageSurface&)>([](ImageSurface&) {});
+    QTest::newRow("new pixel ratio since")
+        << std::function<void(ImageSurface&)>([](ImageSurface& s) {
+               s.Keep();
+               s.setDevicePixelRatio(2.0);
+           });
+    QTest::newRow("the same pixel ratio set again: a new image")
+        << std::function<void(ImageSurface&)>([](ImageSurface& s) {
+               s.Keep();
+               s.setDevicePixelRatio(1.0);
+           });
+}
+
+void TestImageSurface::restoreRefused() {
+    QFETCH(std::function<void(ImageSurface&)>, steps);
+    ImageSurface s;
+    s.Line(cm(20), cm(30), cm(200), cm(30), kRed);
+    steps(s);
+    s.Refresh();
+    const QImage before = s.image().copy();
+    QVERIFY(!s.Restore());
+    QCOMPARE(s.image(), before);
+}
+
+// The diagram at the same e draws only its points on the kept axes and curves: the image is
+// the one a whole redraw on a fresh surface gives.
+void TestImageSurface::diagramOnKeptImageAsWholeRedraw_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("e");
+    QTest::newRow("e = 0.6") << 1.0 << 0.6;
+    QTest::newRow("e = 0.9999, ratio 2") << 2.0 << 0.9999;
+}
+
+void TestImageSurface::diagramOnKeptImageAsWholeRedraw() {
+    QFETCH(qreal, ratio);
+    QFETCH(double, e);
+    OrbitState orbit;
+    orbit.e = e;
+    orbit.neueEllipse(5.2f);
+    const float width = cm(ImageSurface::kWidth), height = cm(ImageSurface::kHeight);
+    ImageSurface ticking(ratio);
+    Diagram diagram(ticking, width, height);
+    int refreshes = 0;
+    ticking.setRefreshHandler([&] { ++refreshes; });
+    for (int time : {1000, 1100, 7000}) {
+        const FrameValues f = computeFrame(orbit, time, 10000);
+        diagram.zeichnen(e, f);
+        ImageSurface whole(ratio);
+        Diagram(whole, width, height).zeichnen(e, f);
+        QCOMPARE(ticking.image(), whole.image());
+    }
+    QCOMPARE(refreshes, 3);
 }
 
 QTEST_MAIN(TestImageSurface)

@@ -28,6 +28,8 @@ private slots:
     void momentAtReadoutValues_data();
     void momentAtReadoutValues();
     void curvesSampledOncePerEccentricity();
+    void keptBackgroundRestored_data();
+    void keptBackgroundRestored();
     void momentNotANumberDropsOnlyItsPoint();
     void svgRenderedByRsvg();
 };
@@ -162,6 +164,26 @@ double readoutDegrees(const std::string& readout, int index) {
     const QString line = QString::fromStdString(readout).split(QStringLiteral("\r\n"))[index];
     return line.mid(4).chopped(1).toDouble();
 }
+
+// A recording surface that keeps an image as a raster surface does: Restore succeeds once Keep
+// has run and until the surface is told its size changed.
+class KeepingSurface : public RecordingSurface {
+public:
+    bool keeps = true;
+
+    void Keep() override {
+        calls << QStringLiteral("Keep");
+        kept = keeps;
+    }
+    bool Restore() override {
+        calls << QStringLiteral("Restore");
+        return kept;
+    }
+    void resize() { kept = false; }
+
+private:
+    bool kept = false;
+};
 
 } // namespace
 
@@ -301,6 +323,76 @@ void TestDiagram::curvesSampledOncePerEccentricity() {
     QCOMPARE(diagram.samplings(), 2);
     QVERIFY(diagram.curveE(0.71).size() > 2);
     QCOMPARE(diagram.samplings(), 2);
+}
+
+// What one redraw after another asks of the surface: everything, or the kept image and the points.
+void TestDiagram::keptBackgroundRestored_data() {
+    QTest::addColumn<bool>("keeps");
+    QTest::addColumn<QList<double>>("es");
+    QTest::addColumn<QList<bool>>("resized");
+    QTest::addColumn<QList<bool>>("whole");
+    QTest::newRow("same e: the points on the kept image")
+        << true << QList<double>{0.6, 0.6, 0.6} << QList<bool>{false, false, false}
+        << QList<bool>{true, false, false};
+    QTest::newRow("e changed: everything, then kept again")
+        << true << QList<double>{0.6, 0.61, 0.61, 0.6} << QList<bool>{false, false, false, false}
+        << QList<bool>{true, true, false, true};
+    QTest::newRow("surface resized: everything")
+        << true << QList<double>{0.9, 0.9, 0.9} << QList<bool>{false, true, false}
+        << QList<bool>{true, true, false};
+    QTest::newRow("surface keeps nothing: always everything")
+        << false << QList<double>{0.3, 0.3, 0.3} << QList<bool>{false, false, false}
+        << QList<bool>{true, true, true};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("e not a number: always everything")
+        << true << QList<double>{nan, nan} << QList<bool>{false, false} << QList<bool>{true, true};
+}
+
+void TestDiagram::keptBackgroundRestored() {
+    QFETCH(bool, keeps);
+    QFETCH(QList<double>, es);
+    QFETCH(QList<bool>, resized);
+    QFETCH(QList<bool>, whole);
+    KeepingSurface surface;
+    surface.keeps = keeps;
+    Diagram diagram(surface, kWidth, kHeight);
+    for (qsizetype i = 0; i < es.size(); ++i) {
+        if (resized[i])
+            surface.resize();
+        surface.drawn.clear();
+        surface.calls.clear();
+        const FrameValues f = frameAt(0.5, 1000 + 700 * int(i));
+        diagram.zeichnen(es[i], f);
+
+        // A fresh diagram on a surface that keeps nothing draws everything.
+        RecordingSurface fresh;
+        Diagram(fresh, kWidth, kHeight).zeichnen(es[i], f);
+        const auto circles = [](const Primitives& drawn) {
+            Primitives out;
+            for (const Primitive& p : drawn) {
+                if (p.kind == Primitive::Circle || p.kind == Primitive::Refresh)
+                    out << p;
+            }
+            return out;
+        };
+        const int restores = int(surface.calls.count(QStringLiteral("Restore")));
+        QCOMPARE(restores, i > 0 && es[i] == es[i - 1] ? 1 : 0);
+        if (whole[i]) {
+            QCOMPARE(compare(surface.drawn, fresh.drawn), QString());
+            QCOMPARE(surface.calls.count(QStringLiteral("Keep")), 1);
+            // Kept before the points, after all the rest.
+            QCOMPARE(surface.calls.indexOf(QStringLiteral("Keep")),
+                     surface.calls.indexOf(QStringLiteral("FillStyle")) - 1);
+        } else {
+            QCOMPARE(surface.calls.first(), QStringLiteral("Restore"));
+            QVERIFY(!surface.calls.contains(QStringLiteral("Cls")));
+            QVERIFY(!surface.calls.contains(QStringLiteral("Keep")));
+            // Only the two points, where a whole redraw puts them.
+            QCOMPARE(compare(surface.drawn, circles(fresh.drawn)), QString());
+            QCOMPARE(surface.drawn.size(), 3);
+        }
+        QCOMPARE(surface.fillStyle(), Surface::kTransparent);
+    }
 }
 
 void TestDiagram::momentNotANumberDropsOnlyItsPoint() {
