@@ -146,21 +146,36 @@ void BM_DiagramTick(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramTick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
-// One tick with the diagram open: the figure and the diagram, against BM_FrameTypical.
-void BM_FrameWithDiagram(benchmark::State& state) {
+// One tick of the running animation at the start state and speed, the figure alone and with
+// the diagram open beside it (on a surface of its own, at the picture box's size): the time
+// moves on, e stays, so the diagram draws only its points on the kept axes and curves.
+void animationTick(benchmark::State& state, bool withDiagram) {
     ImageSurface figure, plot;
     OrbitState orbit;
-    orbit.e = design::eccentricity(6000);
+    orbit.e = design::eccentricity(design::startValue(design::control("HScroll1")));
     orbit.neueEllipse(kLabelTopCm);
     Redraw redraw(figure, orbit, ".");
     Diagram diagram = pictureBoxDiagram(plot);
     const DisplayOptions options = startOptions();
+    const int speed = design::startValue(design::control("HScroll3"));
+    const int timeMax = design::control("HScroll2").max;
+    int time = design::startValue(design::control("HScroll2"));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(redraw.zeichnen(1000, 10000, options));
-        diagram.zeichnen(orbit.e, computeFrame(orbit, 1000, 10000));
+        benchmark::DoNotOptimize(redraw.zeichnen(time, timeMax, options));
+        if (withDiagram)
+            diagram.zeichnen(orbit.e, computeFrame(orbit, time, timeMax));
+        time = (time + speed) % timeMax;
     }
 }
-BENCHMARK(BM_FrameWithDiagram)->Unit(benchmark::kMicrosecond);
+
+void BM_Tick(benchmark::State& state) {
+    animationTick(state, false);
+}
+void BM_TickWithDiagram(benchmark::State& state) {
+    animationTick(state, true);
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithDiagram)->Unit(benchmark::kMicrosecond);
 
 // Applying a whole set-up that changes every control, back and forth; the counter shows the
 // redraws it cost, which should be one.

@@ -6,6 +6,7 @@ namespace {
 constexpr double kTickNs = 25e6;
 constexpr double kFrameShareOfTick = 0.02;
 constexpr double kWorstOverTypical = 1.5;
+constexpr double kDiagramOverFigure = 1.3;
 
 double nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
     return run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -43,8 +44,9 @@ void TargetReporter::Finalize() {
     const double worst = time("BM_FrameWorstCase");
     const double literal = time("BM_ReduceLiteral/0");
     const double fast = time("BM_ReduceFast/0");
-    const double withDiagram = time("BM_FrameWithDiagram");
-    if (typical <= 0 && literal <= 0)
+    const double tick = time("BM_Tick");
+    const double withDiagram = time("BM_TickWithDiagram");
+    if (typical <= 0 && literal <= 0 && tick <= 0)
         return;
     std::printf("\nTargets (%s):\n", median_.empty() ? "single runs" : "medians");
     if (typical > 0 && worst > 0)
@@ -55,11 +57,10 @@ void TargetReporter::Finalize() {
         std::printf("  BM_FrameTypical                       %8.3f ms (<= %.1f ms)     %s\n",
                     typical / 1e6, kTickNs * kFrameShareOfTick / 1e6,
                     verdict(typical <= kTickNs * kFrameShareOfTick));
-    // The redraws alone, for information: the target of 1.3 is for the whole program's CPU while
-    // it animates with the diagram open, where drawing is only a part.
-    if (typical > 0 && withDiagram > 0)
-        std::printf("  BM_FrameWithDiagram / BM_FrameTypical %8.2f   (redraws only, for information)\n",
-                    withDiagram / typical);
+    if (tick > 0 && withDiagram > 0)
+        std::printf("  figure+diagram tick / figure tick     %8.2f   (<= %.1f)        %s\n",
+                    withDiagram / tick, kDiagramOverFigure,
+                    verdict(withDiagram / tick <= kDiagramOverFigure));
     if (literal > 0 && fast > 0)
         std::printf(
             "  BM_ReduceLiteral/0 / BM_ReduceFast/0  %8.0f   (E = 5.27e7, for information)\n",

@@ -153,6 +153,7 @@ void ImageSurface::useBrush(bool filled) {
 
 void ImageSurface::Cls() {
     QPainter& p = painter();
+    changedAll();
     p.fillRect(QRectF(QPointF(0, 0), canvas_.deviceIndependentSize()),
                QColor::fromRgb(background_));
 }
@@ -163,8 +164,10 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
     surfacechecks::coordinate(x2);
     surfacechecks::coordinate(y2);
     painter();
+    const QLineF line(pixelCentre(x1, y1), pixelCentre(x2, y2));
+    changed(QRectF(line.p1(), line.p2()).normalized());
     usePen(color);
-    painter_.drawLine(QLineF(pixelCentre(x1, y1), pixelCentre(x2, y2)));
+    painter_.drawLine(line);
 }
 
 void ImageSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
@@ -173,6 +176,7 @@ void ImageSurface::outline(float x, float y, float radius, Rgb color, float aspe
     const qreal ry = rx * std::fabs(static_cast<qreal>(aspect));
     painter();
     const QPointF c = pixelCentre(x, y);
+    changed(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry));
     const int n = hairlines();
     if (n == 0) {
         usePen(color);
@@ -213,6 +217,7 @@ void ImageSurface::Circle(float x, float y, float radius, Rgb color, float start
     const qreal r = std::fabs(px(radius));
     const QPointF c = pixelCentre(x, y);
     painter();
+    changed(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
     const int n = hairlines();
     if (n == 0) {
         usePen(color);
@@ -279,6 +284,8 @@ double ImageSurface::printText(const std::string& text) {
     FontEntry& font = currentFont();
     const ShapedText& t = shaped(font, text);
     painter();
+    // Glyphs may reach beyond their advance and line; texts are rare after Keep.
+    changedAll();
     usePen(foreColor());
     if (painterFont_ != &font) {
         painter_.setFont(font.font);
@@ -301,19 +308,41 @@ bool sameRaster(const QImage& a, const QImage& b) {
 }
 } // namespace
 
+void ImageSurface::changed(const QRectF& shape) {
+    // Beyond the shape: half the one-pixel pen, its square caps and the anti-aliasing's pixel.
+    constexpr qreal kReach = 2;
+    const qreal dpr = canvas_.devicePixelRatio();
+    const QRectF area = shape.adjusted(-kReach, -kReach, kReach, kReach);
+    const QRectF device(area.topLeft() * dpr, area.bottomRight() * dpr);
+    changed_ |= device.toAlignedRect() & canvas_.rect();
+}
+
+void ImageSurface::changedAll() {
+    changed_ = canvas_.rect();
+}
+
 void ImageSurface::Keep() {
     // Into the kept image's own memory where it fits, so that keeping allocates once.
     if (sameRaster(kept_, canvas_))
         std::memcpy(kept_.bits(), canvas_.constBits(), static_cast<std::size_t>(canvas_.sizeInBytes()));
     else
         kept_ = canvas_.copy();
+    changed_ = QRect();
 }
 
 bool ImageSurface::Restore() {
     if (kept_.isNull() || !sameRaster(kept_, canvas_))
         return false;
-    // bits() may copy an image that is shared, which an open painter would not follow.
+    // scanLine() may copy an image that is shared, which an open painter would not follow.
     finishPainting();
-    std::memcpy(canvas_.bits(), kept_.constBits(), static_cast<std::size_t>(canvas_.sizeInBytes()));
+    // Only what was drawn since: a tick of the diagram changes a few hundred of its pixels.
+    if (!changed_.isEmpty()) {
+        const int bytesPerPixel = canvas_.depth() / 8;
+        const auto offset = static_cast<std::size_t>(changed_.left() * bytesPerPixel);
+        const auto length = static_cast<std::size_t>(changed_.width() * bytesPerPixel);
+        for (int y = changed_.top(); y <= changed_.bottom(); ++y)
+            std::memcpy(canvas_.scanLine(y) + offset, kept_.constScanLine(y) + offset, length);
+    }
+    changed_ = QRect();
     return true;
 }

@@ -29,8 +29,8 @@
 //
 // One painter stays open from the first drawing operation until Refresh, which ends it and calls
 // the refresh handler. Fonts, metrics and laid-out texts are cached per font name and size.
-// Keep copies the image aside; Restore copies it back while the image has the same size and
-// pixel ratio.
+// Keep copies the image aside; Restore copies back what was drawn since, while the image has
+// the same size and pixel ratio.
 //
 // Every operation checks its arguments with the shared surface checks before it draws or changes
 // state, and throws DrawError for what they refuse.
@@ -95,6 +95,9 @@ private:
     // Offset in logical pixels of hairline i from the curve's centre line.
     qreal hairlineOffset(int i) const;
     void useBrush(bool filled);
+    // `shape`, in logical pixels, or all of the image has been drawn on.
+    void changed(const QRectF& shape);
+    void changedAll();
     void outline(float x, float y, float radius, Rgb color, float aspect);
     FontEntry& currentFont();
     const ShapedText& shaped(FontEntry& font, const std::string& text);
@@ -102,6 +105,8 @@ private:
     const Rgb background_;
     QImage canvas_;
     QImage kept_; // null while nothing is kept
+    // Device pixels drawn on since Keep or Restore.
+    QRect changed_;
     QPainter painter_;
     std::function<void()> refreshHandler_;
 

@@ -457,8 +457,17 @@ void TestImageSurface::restoreGivesKeptImage_data() {
         s.Print("Kepler");
     };
     const auto cleared = [](Surface& s) { s.Cls(); };
+    // Off the whole pixels, so that anti-aliasing reaches into the pixels around.
+    const auto slantedLine = [](Surface& s) { s.Line(0.3f, 0.71f, 4.13f, 2.2f, kBlue); };
+    const auto ellipse = [](Surface& s) { s.Circle(7.77f, 4.44f, 1.01f, kBlue, Aspect{0.37f}); };
+    const auto arc = [](Surface& s) { s.Circle(8.3f, 9.1f, 2.05f, kWhite, 0.4f, 2.9f); };
+    const auto corner = [](Surface& s) { s.Circle(0, 0, 0.5f, kWhite); };
     for (qreal ratio : {1.0, 1.5, 2.0}) {
         QTest::addRow("disc, ratio %g", ratio) << ratio << Drawing(disc);
+        QTest::addRow("slanted line, ratio %g", ratio) << ratio << Drawing(slantedLine);
+        QTest::addRow("ellipse, ratio %g", ratio) << ratio << Drawing(ellipse);
+        QTest::addRow("arc, ratio %g", ratio) << ratio << Drawing(arc);
+        QTest::addRow("circle across the corner, ratio %g", ratio) << ratio << Drawing(corner);
         QTest::addRow("text, ratio %g", ratio) << ratio << Drawing(text);
         QTest::addRow("cleared, ratio %g", ratio) << ratio << Drawing(cleared);
     }
