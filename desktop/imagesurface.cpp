@@ -324,7 +324,8 @@ void ImageSurface::changedAll() {
 void ImageSurface::Keep() {
     // Into the kept image's own memory where it fits, so that keeping allocates once.
     if (sameRaster(kept_, canvas_))
-        std::memcpy(kept_.bits(), canvas_.constBits(), static_cast<std::size_t>(canvas_.sizeInBytes()));
+        std::memcpy(kept_.bits(), canvas_.constBits(),
+                    static_cast<std::size_t>(canvas_.sizeInBytes()));
     else
         kept_ = canvas_.copy();
     changed_ = QRect();
