@@ -107,16 +107,17 @@ BENCHMARK(BM_FrameHiDpi)->Unit(benchmark::kMicrosecond);
 
 constexpr double kDiagramE[] = {0.6, 0.9999};
 
-// The diagram at the picture box's size, which is known only once the program runs.
-Diagram pictureBoxDiagram(Surface& surface) {
-    return Diagram(surface, static_cast<float>(ImageSurface::kWidth / kPixelsPerCm),
-                   static_cast<float>(ImageSurface::kHeight / kPixelsPerCm));
+// The diagram at the design's size, on an image surface (the picture box's size) that holds it.
+Diagram sizedDiagram(Surface& surface) {
+    const design::Size size = design::diagramSize();
+    return Diagram(surface, static_cast<float>(size.width / kPixelsPerCm),
+                   static_cast<float>(size.height / kPixelsPerCm));
 }
 
 // Sampling both curves, as when the eccentricity bar moves: every iteration a new e.
 void BM_DiagramSampling(benchmark::State& state) {
     ImageSurface surface;
-    Diagram diagram = pictureBoxDiagram(surface);
+    Diagram diagram = sizedDiagram(surface);
     const double e = kDiagramE[state.range(0)];
     bool flip = false;
     for (auto _ : state) {
@@ -135,7 +136,7 @@ void BM_DiagramTick(benchmark::State& state) {
     OrbitState orbit;
     orbit.e = kDiagramE[state.range(0)];
     orbit.neueEllipse(kLabelTopCm);
-    Diagram diagram = pictureBoxDiagram(surface);
+    Diagram diagram = sizedDiagram(surface);
     int time = 0;
     for (auto _ : state) {
         diagram.zeichnen(orbit.e, computeFrame(orbit, time, 10000));
@@ -147,7 +148,7 @@ void BM_DiagramTick(benchmark::State& state) {
 BENCHMARK(BM_DiagramTick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // One tick of the running animation at the start state and speed, the figure alone and with
-// the diagram open beside it (on a surface of its own, at the picture box's size): the time
+// the diagram open beside it (on a surface of its own): the time
 // moves on, e stays, so the diagram draws only its points on the kept axes and curves.
 void animationTick(benchmark::State& state, bool withDiagram) {
     ImageSurface figure, plot;
@@ -155,7 +156,7 @@ void animationTick(benchmark::State& state, bool withDiagram) {
     orbit.e = design::eccentricity(design::startValue(design::control("HScroll1")));
     orbit.neueEllipse(kLabelTopCm);
     Redraw redraw(figure, orbit, ".");
-    Diagram diagram = pictureBoxDiagram(plot);
+    Diagram diagram = sizedDiagram(plot);
     const DisplayOptions options = startOptions();
     const int speed = design::startValue(design::control("HScroll3"));
     const int timeMax = design::control("HScroll2").max;

@@ -4,7 +4,9 @@
 
 // Another surface seen from a point inside it: what is drawn here lands `dx`, `dy` centimetres
 // further right and down there. For pictures of several parts side by side on one surface; the
-// surface behind is cleared as a whole, so Cls here clears nothing.
+// surface behind is cleared as a whole, so Cls here clears nothing. Nor does it keep anything:
+// the image behind holds the other parts too, and restoring it would bring back their old
+// picture, so Restore refuses and the part drawn here is drawn whole each time.
 class ShiftedSurface : public Surface {
 public:
     ShiftedSurface(Surface& inner, float dx, float dy);

@@ -4,6 +4,7 @@
 #include "pixels.h"
 #include "readout.h"
 #include "recordingsurface.h"
+#include "shiftedsurface.h"
 #include "svgsurface.h"
 
 #include <QImage>
@@ -30,6 +31,7 @@ private slots:
     void curvesSampledOncePerEccentricity();
     void keptBackgroundRestored_data();
     void keptBackgroundRestored();
+    void besideAnotherPictureDrawnWhole();
     void momentNotANumberDropsOnlyItsPoint();
     void svgRenderedByRsvg();
 };
@@ -392,6 +394,27 @@ void TestDiagram::keptBackgroundRestored() {
             QCOMPARE(surface.drawn.size(), 3);
         }
         QCOMPARE(surface.fillStyle(), Surface::kTransparent);
+    }
+}
+
+// Beside the figure on one surface, the surface's kept image would hold the figure too: the
+// diagram neither keeps nor restores it there, and draws everything each time.
+void TestDiagram::besideAnotherPictureDrawnWhole() {
+    RecordingSurface alone;
+    Diagram(alone, kWidth, kHeight).zeichnen(0.6, frameAt(0.6, 1000));
+    const qsizetype lines = alone.calls.count(QStringLiteral("Line"));
+    QVERIFY(lines > 20);
+    KeepingSurface surface;
+    ShiftedSurface beside(surface, 3, 0);
+    Diagram diagram(beside, kWidth, kHeight);
+    for (int time : {1000, 2000}) {
+        surface.drawn.clear();
+        surface.calls.clear();
+        diagram.zeichnen(0.6, frameAt(0.6, time));
+        QVERIFY(!surface.calls.contains(QStringLiteral("Keep")));
+        QVERIFY(!surface.calls.contains(QStringLiteral("Restore")));
+        QCOMPARE(surface.calls.count(QStringLiteral("Line")), lines);
+        QCOMPARE(surface.calls.count(QStringLiteral("Circle")), 2);
     }
 }
 
