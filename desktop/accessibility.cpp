@@ -2,6 +2,7 @@
 
 #include "accessibleviews.h"
 #include "barunits.h"
+#include "diagramwindow.h"
 #include "mainwindow.h"
 #include "spokentext.h"
 
@@ -13,7 +14,7 @@ QString q(const std::string& utf8) {
 
 Accessibility::Accessibility(MainWindow& window)
     : form_(window.form()), readout_(window.label("Label10")), time_(window.scrollBar("HScroll2")),
-      picture_(window.picture()),
+      picture_(window.picture()), diagram_(window.diagram().picture()),
       gate_([this](const QAccessibleEvent& event) { return held(event); }) {
     Form1& form = form_;
     LabelView& e = window.label("Label1");
@@ -28,6 +29,7 @@ Accessibility::Accessibility(MainWindow& window)
                                    [&form, &unit] { return q(unit.spoken(form)); });
     }
     accessibleviews::showPicture(picture_, [&form] { return q(spoken::figure(form)); });
+    accessibleviews::showPicture(diagram_, [&form] { return q(spoken::diagram(form)); });
 
     // A bar's value text follows what it is made of; the e bar reads the e label.
     ScrollBarView& eBar = window.scrollBar("HScroll1");
@@ -56,14 +58,14 @@ bool Accessibility::held(const QAccessibleEvent& event) const {
     case QAccessible::ValueChanged:
         return source == &time_;
     case QAccessible::DescriptionChanged:
-        return source == &time_ || source == &picture_;
+        return source == &time_ || source == &picture_ || source == &diagram_;
     default:
         return false;
     }
 }
 
-// A click may change several boxes and redraw once: the figure is described after the
-// handlers have run, once, and only if its description changed.
+// A click may change several boxes and redraw once: the figure and the diagram are described
+// after the handlers have run, once, and only where the description changed.
 void Accessibility::figureMayHaveChanged() {
     if (figurePending_ || spoken::animating(form_))
         return;
@@ -76,6 +78,8 @@ void Accessibility::figureMayHaveChanged() {
                 return;
             if (q(spoken::figure(form_)) != figureSent_)
                 sendFigure();
+            if (q(spoken::diagram(form_)) != diagramSent_)
+                sendDiagram();
         },
         Qt::QueuedConnection);
 }
@@ -83,6 +87,11 @@ void Accessibility::figureMayHaveChanged() {
 void Accessibility::sendFigure() {
     figureSent_ = q(spoken::figure(form_));
     accessibleviews::descriptionChanged(picture_);
+}
+
+void Accessibility::sendDiagram() {
+    diagramSent_ = q(spoken::diagram(form_));
+    accessibleviews::descriptionChanged(diagram_);
 }
 
 // Timer1 is switched last in its handler: when it stops, the window stands as it will stay.
@@ -95,4 +104,5 @@ void Accessibility::animationSwitched() {
     QAccessible::updateAccessibility(&value);
     accessibleviews::descriptionChanged(time_);
     sendFigure();
+    sendDiagram();
 }

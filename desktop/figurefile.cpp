@@ -12,7 +12,8 @@
 namespace figurefile {
 
 QImage image(const SetupState& state, int scale) {
-    ImageSurface surface(scale, state.palette->background);
+    const design::Size size = figureSize(state);
+    ImageSurface surface(scale, state.palette->background, QSize(size.width, size.height));
     drawFigure(surface, state);
     QImage picture = surface.image();
     picture.setDotsPerMeterX(qRound(picture.dotsPerMeterX() * picture.devicePixelRatio()));

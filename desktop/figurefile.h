@@ -8,8 +8,9 @@
 // The figure of a set-up as a picture, without a window.
 namespace figurefile {
 
-// The figure as the window's picture box shows it at that device pixel ratio, pixel for pixel.
-// Its resolution is 96 dpi times the ratio, so that it prints the picture box's size.
+// The figure as the window's picture box shows it at that device pixel ratio, pixel for pixel,
+// with the diagram on its right where the set-up has it open. Its resolution is 96 dpi times the
+// ratio, so that it prints at the size the screen shows it.
 QImage image(const SetupState& state, int scale);
 
 // The figure as an SVG document, its texts measured in the window's fonts.

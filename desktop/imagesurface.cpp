@@ -36,9 +36,8 @@ QFont makeFont(const std::string& name, float points) {
     return font;
 }
 
-QImage makeCanvas(qreal dpr, Rgb background) {
-    QImage image(qRound(ImageSurface::kWidth * dpr), qRound(ImageSurface::kHeight * dpr),
-                 QImage::Format_RGB32);
+QImage makeCanvas(QSize size, qreal dpr, Rgb background) {
+    QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_RGB32);
     // 96 dpi, so that a point is 96/72 logical pixels on every platform.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
@@ -51,7 +50,8 @@ QImage makeCanvas(qreal dpr, Rgb background) {
 const int ImageSurface::kWidth = design::pictureSize().width;
 const int ImageSurface::kHeight = design::pictureSize().height;
 
-ImageSurface::ImageSurface(qreal devicePixelRatio, Rgb background) : background_(background) {
+ImageSurface::ImageSurface(qreal devicePixelRatio, Rgb background, QSize size)
+    : background_(background), size_(size.isEmpty() ? QSize(kWidth, kHeight) : size) {
     setDevicePixelRatio(devicePixelRatio);
 }
 
@@ -63,7 +63,7 @@ void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
     if (!(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
         devicePixelRatio = 1;
     finishPainting();
-    canvas_ = makeCanvas(devicePixelRatio, background_);
+    canvas_ = makeCanvas(size_, devicePixelRatio, background_);
     kept_ = QImage();
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QSize>
 #include <QStaticText>
 
 #include <functional>
@@ -36,17 +37,20 @@
 // state, and throws DrawError for what they refuse.
 class ImageSurface : public SurfaceState {
 public:
-    // The picture box's size in logical pixels.
+    // The picture box's size in logical pixels, the size a surface is made at unless told.
     static const int kWidth;
     static const int kHeight;
 
+    // `size` in logical pixels; empty for the picture box's.
     explicit ImageSurface(qreal devicePixelRatio = 1.0,
-                          Rgb background = palette::kStandard.background);
+                          Rgb background = palette::kStandard.background, QSize size = {});
     ~ImageSurface() override;
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
 
     const QImage& image() const { return canvas_; }
+    // The image's size in logical pixels.
+    QSize size() const { return size_; }
     // Makes a new, cleared image for another pixel ratio; the drawing state is kept.
     void setDevicePixelRatio(qreal devicePixelRatio);
     // Called by Refresh once the image is complete.
@@ -103,6 +107,7 @@ private:
     const ShapedText& shaped(FontEntry& font, const std::string& text);
 
     const Rgb background_;
+    const QSize size_;
     QImage canvas_;
     QImage kept_; // null while nothing is kept
     // Device pixels drawn on since Keep or Restore.

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "diagramwindow.h"
 
 #include "keplericon.h"
 #include "layout.h"
@@ -20,9 +21,11 @@ std::string userDecimalSeparator() {
 
 MainWindow::MainWindow(const texts::Language& language, const Palette& colours, QWidget* parent)
     : QWidget(parent), P(this, colours.background),
+      diagram_(std::make_unique<DiagramWindow>(language, colours)),
       form_(P.surface(), userDecimalSeparator(), language, colours) {
     design();
     bindTimer();
+    diagram_->bind(form_);
     form_.DoEvents = [] { QCoreApplication::processEvents(); };
     // A new pixel ratio makes a new, blank image: the figure must be there again at once.
     P.setRatioHandler([this] {
@@ -33,6 +36,14 @@ MainWindow::MainWindow(const texts::Language& language, const Palette& colours, 
         *this, form_, P, [this] { return setup(); },
         // Through the member, which whoever keeps the window sets after it is made.
         [this](const SetupState& state) { reopen(state); }});
+    // Opened with the window shown, it comes beside it once the window is (see setVisible).
+    form_.diagramShown = [this](bool open) {
+        pictureMenu_->showOpen();
+        if (!open)
+            diagram_->hide();
+        else if (isVisible())
+            diagram_->showBeside(*this);
+    };
     P.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&P, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pictureMenu_->menu().popup(P.mapToGlobal(at)); });
@@ -155,6 +166,11 @@ void MainWindow::setVisible(bool visible) {
             applySetup(form_, startSetup_);
     }
     QWidget::setVisible(visible);
+    // The diagram's window goes and comes with this one.
+    if (!visible)
+        diagram_->hide();
+    else if (form_.diagramOpen() && !diagram_->isVisible())
+        diagram_->showBeside(*this);
 }
 
 void MainWindow::updateWindowState() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Accessibility;
+class DiagramWindow;
 class PictureMenu;
 
 // The desktop window: Qt widgets laid out from the design table, each bound to its model in
@@ -32,6 +33,8 @@ public:
 
     Form1& form() { return form_; }
     SurfaceWidget& picture() { return P; }
+    // The diagram's own window, beside this one while the diagram is open.
+    DiagramWindow& diagram() { return *diagram_; }
     // The Qt timer that ticks Timer1 while its model is enabled.
     const QTimer& animationTimer() const { return timer1_; }
 
@@ -61,6 +64,8 @@ private:
     void updateWindowState();
 
     SurfaceWidget P;
+    // Before the window's logic, which draws on it.
+    std::unique_ptr<DiagramWindow> diagram_;
     Form1 form_;
     std::vector<CheckBoxView*> boxes_;
     std::vector<ScrollBarView*> bars_;

@@ -41,6 +41,10 @@ void PictureMenu::add(const classroommenu::Item& item) {
     const QString caption = qstr(words.classroom.of(item.name));
     if (!item.choice) {
         QAction* action = menu_.addAction(caption, this, [this, e = item.entry] { run(e); });
+        if (item.toggle) {
+            action->setCheckable(true);
+            action->setChecked(isOpen(item.entry));
+        }
         if (!item.shortcut.empty()) {
             action->setShortcut(QKeySequence(qstr(item.shortcut), QKeySequence::PortableText));
             // The keys work with the menu closed too.
@@ -92,6 +96,17 @@ QAction& PictureMenu::action(Entry entry) {
     std::abort();
 }
 
+bool PictureMenu::isOpen(Entry entry) const {
+    return entry == Entry::diagram && host_.form.diagramOpen();
+}
+
+void PictureMenu::showOpen() {
+    for (const auto& [entry, action] : actions_) {
+        if (action->isCheckable())
+            action->setChecked(isOpen(entry));
+    }
+}
+
 std::vector<QAction*> PictureMenu::choices(Entry entry) {
     return entry == Entry::language ? languages_ : palettes_;
 }
@@ -104,8 +119,12 @@ void PictureMenu::run(Entry entry) {
     case Entry::copyPicture: {
         // The pixels, and the vector figure for programs that take it.
         auto* data = new QMimeData;
-        data->setImageData(host_.picture.image());
-        data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(host_.setup()));
+        const SetupState state = host_.setup();
+        // With the diagram, the picture is wider than the picture box: drawn for it at the
+        // screen's resolution, as saved.
+        data->setImageData(state.plot ? figurefile::image(state, pixelScale())
+                                      : host_.picture.image());
+        data->setData(QStringLiteral("image/svg+xml"), figurefile::svg(state));
         QGuiApplication::clipboard()->setMimeData(data);
         break;
     }
@@ -129,6 +148,11 @@ void PictureMenu::run(Entry entry) {
     case Entry::help:
         QMetaObject::invokeMethod(this, [this] { showHelp(); }, Qt::QueuedConnection);
         break;
+    case Entry::diagram:
+        host_.form.showDiagram(!host_.form.diagramOpen());
+        // The click has toggled the check mark, whatever happened.
+        showOpen();
+        break;
     default:
         break;
     }
@@ -143,14 +167,16 @@ void PictureMenu::change(const SetupState& state) {
     applySetup(host_.form, state);
 }
 
+int PictureMenu::pixelScale() const {
+    // At the screen's resolution, the next whole multiple where the screen scales by parts.
+    return static_cast<int>(std::ceil(host_.picture.image().devicePixelRatio()));
+}
+
 QString PictureMenu::saveTo(const QString& path) {
     const SetupState state = host_.setup();
     switch (pictureFormatOf(path.toStdString())) {
     case PictureFormat::png: {
-        // At the screen's resolution, the next whole multiple where the screen scales by parts.
-        const qreal ratio = host_.picture.image().devicePixelRatio();
-        return figurefile::write(figurefile::image(state, static_cast<int>(std::ceil(ratio))),
-                                 path);
+        return figurefile::write(figurefile::image(state, pixelScale()), path);
     }
     case PictureFormat::svg:
         return figurefile::write(figurefile::svg(state), path);

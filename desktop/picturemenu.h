@@ -17,7 +17,8 @@ class QPrinter;
 // The picture's context menu (right click, or the menu key on the focused picture), with the
 // entries of the classroom menu's table that a desktop offers, in its order: the set-up as
 // text and the figure as an image to the clipboard, the figure into a PNG or SVG file chosen
-// by its name, printing, the language and the palette as choices, the start set-up and help.
+// by its name, printing, the language and the palette as choices, the diagram opened and closed
+// with a check mark while it is open, the start set-up and help.
 class PictureMenu : public QObject {
 public:
     // What the menu works on, without knowing the window: the widget its dialogs open over and
@@ -41,6 +42,9 @@ public:
     QAction& copySetup() { return action(classroommenu::Entry::copySetup); }
     QAction& copyPicture() { return action(classroommenu::Entry::copyPicture); }
     QAction& savePicture() { return action(classroommenu::Entry::savePicture); }
+    // Checks the entries that open something where it is open now; whoever opens or closes it
+    // otherwise tells the menu so.
+    void showOpen();
 
     // Writes the figure as the window shows it now: PNG at the picture's pixel ratio, or SVG,
     // by the name's ending. Returns why it could not; empty on success.
@@ -52,6 +56,10 @@ public:
 private:
     void add(const classroommenu::Item& item);
     void run(classroommenu::Entry entry);
+    // Whether what a toggle entry opens is open now.
+    bool isOpen(classroommenu::Entry entry) const;
+    // A picture's pixels per logical pixel, as saved or copied.
+    int pixelScale() const;
     void askAndSave();
     // Whether the user wants the existing file at `path` replaced.
     bool replaceConfirmed(const QString& path);

@@ -1,6 +1,7 @@
 #include "printout.h"
 
 #include "design.h"
+#include "figureexport.h"
 #include "figurefile.h"
 #include "layout.h"
 #include "palette.h"
@@ -74,7 +75,8 @@ Layout layout(const QPrinter& printer, const PrintSheet& sheet) {
     at.title = QRectF(area.left(), y, area.width(), page.lineHeight(font(kTitlePoints, true)));
     y = at.title.bottom() + page.mm(4);
 
-    const design::Size picture = design::pictureSize();
+    // The diagram beside the figure where the sheet's set-up has it open.
+    const design::Size picture = figureSize(sheet.figure);
     double width = area.width();
     double height = width * picture.height / picture.width;
     if (height > area.height() * kFigureShare) {

@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-SurfaceWidget::SurfaceWidget(QWidget* parent, Rgb background)
-    : QWidget(parent), surface_(devicePixelRatioF(), background) {
-    setFixedSize(ImageSurface::kWidth, ImageSurface::kHeight);
+SurfaceWidget::SurfaceWidget(QWidget* parent, Rgb background, QSize size)
+    : QWidget(parent), surface_(devicePixelRatioF(), background, size) {
+    setFixedSize(surface_.size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(background));
     setPalette(pal);

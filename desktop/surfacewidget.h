@@ -12,8 +12,9 @@
 // at once.
 class SurfaceWidget : public QWidget {
 public:
+    // `size` in logical pixels; empty for the picture box's.
     explicit SurfaceWidget(QWidget* parent = nullptr,
-                           Rgb background = palette::kStandard.background);
+                           Rgb background = palette::kStandard.background, QSize size = {});
 
     Surface& surface() { return surface_; }
     const QImage& image() const { return surface_.image(); }
