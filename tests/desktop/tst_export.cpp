@@ -306,6 +306,7 @@ void TestExport::svgRenderedLikePng_data() {
     QTest::newRow("start") << "";
     QTest::newRow("everything") << "e=0.85&M=250&projection=1";
     QTest::newRow("circle off") << "e=0.4&M=120&circle=0";
+    QTest::newRow("with the diagram") << "e=0.9&M=20&plot=1";
 }
 
 void TestExport::svgRenderedLikePng() {
@@ -326,8 +327,12 @@ void TestExport::svgRenderedLikePng() {
     QVERIFY2(rsvg.exitCode() == 0, rsvg.readAllStandardError().constData());
 
     const QImage png = figurefile::image(state, 1);
-    const QImage svg(rendered);
+    QImage svg(rendered);
+    // 1073 pixels are 28.3898 cm, which the document states as 28.39 cm: a column more.
+    QEXPECT_FAIL("with the diagram", "the document's size is rounded to 0.01 cm", Continue);
     QCOMPARE(svg.size(), png.size());
+    QVERIFY(qAbs(svg.width() - png.width()) <= 1 && qAbs(svg.height() - png.height()) <= 1);
+    svg = svg.copy(png.rect());
     const double share = differing(svg, png, 64);
     QVERIFY2(share < 0.01, qPrintable(QString::number(share)));
 }
@@ -340,6 +345,14 @@ void TestExport::programExports_data() {
     QTest::newRow("png") << QStringList{"--state=e=0.9", "--export"} << "f.png" << QSize(579, 494);
     QTest::newRow("png at 3") << QStringList{"--scale=3", "--export"} << "f.png"
                               << QSize(3 * 579, 3 * 494);
+    // The diagram beside the figure, a square as tall as it.
+    QTest::newRow("png with the diagram") << QStringList{"e=0.7&plot=1", "--export"} << "f.png"
+                                          << QSize(579 + 494, 494);
+    QTest::newRow("png with the diagram at 2")
+        << QStringList{"--state=plot=1", "--scale=2", "--export"} << "f.png"
+        << QSize(2 * (579 + 494), 2 * 494);
+    QTest::newRow("png, the diagram closed") << QStringList{"plot=0", "--export"} << "f.png"
+                                             << QSize(579, 494);
 }
 
 void TestExport::programExports() {

@@ -1,3 +1,5 @@
+#include "design.h"
+#include "figureexport.h"
 #include "mainwindow.h"
 #include "picturemenu.h"
 #include "printout.h"
@@ -69,6 +71,7 @@ void TestPrint::printedPage_data() {
         << "e=0.85&M=250&planet=0&angleM=0&circle=0&projection=1&lang=en&palette=projector";
     QTest::newRow("running, all off") << "e=0&M=0.036&planet=0&angleNu=0&circle=0&planet1=0&"
                                          "angleM=0&planet2=0&angleE=0&run=1";
+    QTest::newRow("with the diagram") << "e=0.9&M=20&plot=1";
 }
 
 void TestPrint::printedPage() {
@@ -102,9 +105,23 @@ void TestPrint::printedPage() {
     const printout::Layout at = printout::layout(printer, sheet);
     const double printerDpi = printer.resolution();
 
+    // The figure in its own proportions, the diagram's beside it where open.
+    const design::Size size = figureSize(sheet.figure);
+    QCOMPARE(sheet.figure.plot, state.plot);
+    QVERIFY(qAbs(at.figure.width() / at.figure.height() - double(size.width) / size.height) <
+             0.01);
+
     // The figure light: paper white almost everywhere, with the orbit's lines on it.
     const QRect figure = scaled(at.figure, printerDpi).adjusted(4, 4, -4, -4);
     QVERIFY(page.rect().contains(figure));
+    if (state.plot) {
+        // The diagram's part inked too: its axes and curves.
+        const double share = double(design::diagramSize().width) / size.width;
+        QRect diagram = figure;
+        diagram.setLeft(figure.right() - int(figure.width() * share) + 8);
+        const double lines = dark(page, diagram, 200);
+        QVERIFY2(lines > 0.002 && lines < 0.2, qPrintable(QString::number(lines)));
+    }
     const double ink = dark(page, figure, 200);
     // The sun alone is the least a figure shows.
     QVERIFY2(ink > 0.0003 && ink < 0.2, qPrintable(QString::number(ink)));
