@@ -88,6 +88,18 @@ def do_action(accessible, name):
     return Atspi.Action.do_action(accessible, names.index(name))
 
 
+def xwindows(pid, title):
+    """The X windows of process `pid` on the screen with this title."""
+    # Only what is on the screen: a menu that has been shown keeps its hidden window.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+                            f"^{title}$"], capture_output=True, text=True, check=False)
+    # xdotool's pattern also matches a window whose title is not plain Latin-1 text (the
+    # diagram's, with its ν): the name read back decides.
+    return [w for w in found.stdout.split()
+            if subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True,
+                              check=False).stdout.rstrip("\n") == title]
+
+
 class Program:
     """The program under test, started on the current display and session bus."""
 
@@ -132,11 +144,7 @@ class Program:
     def close_window(self, title, timeout=30.0):
         """Asks the window to close as a window manager does; returns the program's exit status
         and what it wrote to standard error."""
-        # Only what is on the screen: a menu that has been shown keeps its hidden window.
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(self.process.pid), "--name",
-                                f"^{title}$"], capture_output=True, text=True, check=False)
-        windows = found.stdout.split()
+        windows = xwindows(self.process.pid, title)
         if len(windows) != 1:
             raise AssertionError(f"{len(windows)} windows named {title!r}")
         subprocess.run([os.environ["KEPLER_XCLOSE"], windows[0]], check=True)

@@ -12,14 +12,15 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspiclient import Program, do_action, fresh, states, wait_until  # noqa: E402
+from atspiclient import Program, do_action, fresh, states, wait_until, xwindows  # noqa: E402
 
 PROGRAM = None
 GERMAN = "Animation zur Keplerschen Gleichung"
 ENGLISH = "Animation of Kepler’s Equation"
 SETUP = "e=0.3&M=90&projection=1"
 ENTRIES = ["Einstellung kopieren", "Bild kopieren", "Bild speichern unter …", "Drucken …",
-           "Sprache", "Farben", "Zurücksetzen", "Hilfe"]
+           "Sprache", "Farben", "Diagramm", "Zurücksetzen", "Hilfe"]
+DIAGRAM = "Diagramm: E und ν über M"
 
 
 class Shown:
@@ -73,9 +74,7 @@ def descendant(accessible, role, name, depth=4):
 
 
 def xwindow(program, title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                            str(program.process.pid), "--name", f"^{title}$"],
-                           capture_output=True, text=True, check=False).stdout.split()
+    found = xwindows(program.process.pid, title)
     return found[0] if len(found) == 1 else None
 
 
@@ -166,6 +165,24 @@ class Menu(unittest.TestCase):
         self.assertTrue(self.setup_kept())
         wait_until(lambda: background(xwindow(self.program, GERMAN)) == "#FFFFFF",
                    what="the projector's white")
+
+    def test_diagram_opens_and_closes(self):
+        def diagrams():
+            """The diagram's windows on the screen; a closed one stays known, hidden."""
+            return [w for w in children(self.program.app)
+                    if fresh(w).get_name() == DIAGRAM and "showing" in states(w)]
+        self.assertEqual(diagrams(), [])
+        for opened in (True, False):
+            with self.subTest(opened=opened):
+                menu = self.open_menu()
+                entry = child(menu, "menu item", "Diagramm")
+                self.assertNotEqual("checked" in states(entry), opened)
+                do_action(entry, "Press")
+                wait_until(lambda: len(diagrams()) == int(opened), what="the diagram's window")
+                menu = self.open_menu()
+                self.assertEqual("checked" in states(child(menu, "menu item", "Diagramm")),
+                                 opened)
+                subprocess.run(["xdotool", "key", "Escape"], check=True)
 
     def test_reset_gives_the_start(self):
         menu = self.open_menu()
