@@ -1,5 +1,6 @@
 """The picture's menu as a screen reader reaches it, through AT-SPI: every entry by its name,
-the language and palette as choices that keep the set-up, reset, help and print.
+the language and palette as choices that keep the set-up, the diagram opened and closed, reset,
+help and print.
 Run by atspi.sh, which provides the display and the buses:  test_menu.py path/to/program"""
 
 import re
@@ -179,6 +180,10 @@ class Menu(unittest.TestCase):
                 self.assertNotEqual("checked" in states(entry), opened)
                 do_action(entry, "Press")
                 wait_until(lambda: len(diagrams()) == int(opened), what="the diagram's window")
+                # Pressed through AT-SPI, the menu may stay open where no window took its place.
+                if "showing" in states(menu):
+                    subprocess.run(["xdotool", "key", "Escape"], check=True)
+                    wait_until(lambda: "showing" not in states(menu), what="the menu closed")
                 menu = self.open_menu()
                 self.assertEqual("checked" in states(child(menu, "menu item", "Diagramm")),
                                  opened)
