@@ -22,6 +22,12 @@ std::string number(double v) {
     return machineNumber(v, 3);
 }
 
+// The document's size in centimetres, rounded down to a ten-thousandth: a renderer that rounds
+// it up to whole pixels then comes out at our size, not a column more.
+std::string centimetres(int pixels) {
+    return machineNumber(std::floor(pixels / kPixelsPerCm * 1e4) / 1e4, 4);
+}
+
 std::string colour(Rgb c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(c & 0xffffff));
@@ -146,7 +152,7 @@ double SvgSurface::printText(const std::string& text) {
 void SvgSurface::Refresh() {
     document_ = join("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
-                     number(width_ / kPixelsPerCm), "cm\" height=\"", number(height_ / kPixelsPerCm),
+                     centimetres(width_), "cm\" height=\"", centimetres(height_),
                      "cm\" viewBox=\"0 0 ", std::to_string(width_), " ", std::to_string(height_),
                      "\">\n", body_, "</svg>\n");
 }

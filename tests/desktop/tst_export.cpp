@@ -328,8 +328,6 @@ void TestExport::svgRenderedLikePng() {
 
     const QImage png = figurefile::image(state, 1);
     QImage svg(rendered);
-    // 1073 pixels are 28.3898 cm, which the document states as 28.39 cm: a column more.
-    QEXPECT_FAIL("with the diagram", "the document's size is rounded to 0.01 cm", Continue);
     QCOMPARE(svg.size(), png.size());
     QVERIFY(qAbs(svg.width() - png.width()) <= 1 && qAbs(svg.height() - png.height()) <= 1);
     svg = svg.copy(png.rect());

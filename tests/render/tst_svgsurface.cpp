@@ -149,9 +149,10 @@ void TestSvgSurface::document() {
     QXmlStreamReader xml(QByteArray::fromStdString(svg.document()));
     xml.readNextStartElement();
     QCOMPARE(xml.name(), u"svg");
-    // The picture box's size on paper, and one unit per logical pixel inside.
-    QCOMPARE(xml.attributes().value("width"), u"15.319cm");
-    QCOMPARE(xml.attributes().value("height"), u"13.07cm");
+    // The picture box's size on paper, rounded down so that a renderer's whole pixels are
+    // 579 x 494 and not one more, and one unit per logical pixel inside.
+    QCOMPARE(xml.attributes().value("width"), u"15.3193cm");
+    QCOMPARE(xml.attributes().value("height"), u"13.0704cm");
     QCOMPARE(xml.attributes().value("viewBox"), u"0 0 579 494");
     // A new picture starts afresh.
     svg.Line(1, 1, 2, 2, 0);

@@ -179,7 +179,7 @@ describe('link', () => {
                      height: root.getAttribute('height'),
                      kinds: [...new Set([...root.children].map((c) => c.tagName))].sort() };
         }, svg);
-        assert.deepEqual(parsed, { error: null, width: '15.319cm', height: '13.07cm',
+        assert.deepEqual(parsed, { error: null, width: '15.3193cm', height: '13.0704cm',
                                    kinds: ['circle', 'ellipse', 'line', 'path', 'rect', 'text'] });
         assert.equal(await page.evaluate(() => document.getElementById('Form1').innerHTML),
                      layout);
