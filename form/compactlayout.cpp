@@ -33,12 +33,15 @@ constexpr std::array<Row, 18> kRows = {{
 }};
 
 namespace {
+// Across, the row the diagram's panel comes before: the menu button stays first.
+constexpr std::string_view kDiagramBefore = "Label1";
+
 bool usable(double v) {
     return std::isfinite(v) && v > 0;
 }
 
 bool isBar(std::string_view name) {
-    return name != kExplanations && name != kMenu &&
+    return name != kExplanations && name != kMenu && name != kDiagram &&
            design::control(name).kind == design::Kind::ScrollBar;
 }
 
@@ -101,10 +104,26 @@ double line(Layout& out, std::string_view a, double aWidth, std::string_view b, 
     }
     return shown ? height : 0;
 }
+
+// The diagram's panel with its corner at or after (left, top), on whole device pixels, at most
+// `side` CSS pixels square; returns its height.
+double panel(Layout& out, double left, double top, double side, double ratio) {
+    const design::Size size = design::diagramSize();
+    const double k = std::max(std::floor(side * ratio + 1e-9) / size.width, 1.0 / size.width);
+    out.diagram = fitCanvas(k, size);
+    out.diagram.cssWidth = out.diagram.width / ratio;
+    out.diagram.cssHeight = out.diagram.height / ratio;
+    out.places.push_back({.name = kDiagram,
+                          .box = {std::ceil(left * ratio - 1e-9) / ratio,
+                                  std::ceil(top * ratio - 1e-9) / ratio, out.diagram.cssWidth,
+                                  out.diagram.cssHeight}});
+    return out.places.back().box.top + out.diagram.cssHeight - top;
+}
 } // namespace
 
 Layout arrange(Arrangement arrangement, double viewportWidth, double viewportHeight,
-               double devicePixelRatio, bool explanationsOpen, const Measure& measure) {
+               double devicePixelRatio, bool explanationsOpen, const Measure& measure,
+               bool diagram) {
     if (!usable(viewportWidth) || !usable(viewportHeight)) {
         viewportWidth = 390;
         viewportHeight = 844;
@@ -134,8 +153,14 @@ Layout arrange(Arrangement arrangement, double viewportWidth, double viewportHei
     const double left = across ? out.canvas.cssWidth + kMargin : kMargin;
     const double width = std::max(kTarget, viewportWidth - left - kMargin);
     double top = across ? kMargin : out.canvas.cssHeight + kMargin;
+    if (diagram && !across)
+        top += panel(out, 0, out.canvas.cssHeight + kGap, viewportWidth, ratio) + kGap;
     const bool pairs = width >= 2 * kMinCell + kGap;
     for (const Row& r : kRows) {
+        if (diagram && across && r.first == kDiagramBefore) {
+            const double side = std::min(width, viewportHeight - top - kMargin);
+            top += panel(out, left, top, side, ratio) + kGap;
+        }
         const bool shown = !r.explanation || explanationsOpen;
         if (r.second.empty()) {
             top += line(out, r.first, width, {}, 0, {}, r.target, shown, left, top, measure);

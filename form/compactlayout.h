@@ -30,6 +30,10 @@ inline constexpr std::string_view kExplanations = "Explanations";
 // And the page's menu button, a finger's square at the column's end, first in the column so
 // that it is in reach as the page opens and covers no control.
 inline constexpr std::string_view kMenu = "Menu";
+// And the diagram's panel while it is open: upright under the figure at its width; across at
+// the top of the controls' column, below the menu button, as large as the column and the
+// viewport's height allow, so that it stands whole beside the figure.
+inline constexpr std::string_view kDiagram = "Diagram";
 
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
@@ -49,7 +53,7 @@ struct Row {
 extern const std::array<Row, 18> kRows;
 
 struct Place {
-    std::string_view name; // design name, kExplanations or kMenu
+    std::string_view name; // design name, kExplanations, kMenu or kDiagram
     Box box;
     int fontPx = kTextPx;
     bool shown = true; // false for the explanations while closed
@@ -59,6 +63,7 @@ struct Layout {
     double width = 0, height = 0; // the page's content: never wider than the viewport
     bool figureFixed = false;     // the figure stays while the column scrolls past it
     CanvasFit canvas;             // the picture box's backing store; its CSS size in CSS pixels
+    CanvasFit diagram;            // the diagram's, where it is open
     // The picture box and every row's controls, in the table's order.
     std::vector<Place> places;
 };
@@ -72,9 +77,10 @@ using Measure = std::function<Size(std::string_view name, double width, int font
 
 // The places for a viewport of that size in CSS pixels and that device pixel ratio; a size or
 // ratio that is not a positive finite number is taken as a 390 x 844 phone at ratio 1.
-// `Arrangement::Design` is laid out as Portrait.
+// `Arrangement::Design` is laid out as Portrait. With `diagram` the diagram's panel is placed too.
 Layout arrange(Arrangement arrangement, double viewportWidth, double viewportHeight,
-               double devicePixelRatio, bool explanationsOpen, const Measure& measure);
+               double devicePixelRatio, bool explanationsOpen, const Measure& measure,
+               bool diagram = false);
 
 // A bar as thick as a fingertip, with arrows and a thumb as long; its value and range are left
 // for the caller.

@@ -17,12 +17,31 @@ double aligned(double centred, double offset, double scale, double ratio) {
     const double edge = std::ceil((centred + offset * scale) * ratio - 1e-9) / ratio;
     return edge - offset * scale;
 }
+
+// Device pixels the corners of the window and the panel may each move by.
+constexpr double kRoundingRoom = 3;
+
+int pictureTop() {
+    return twips::toPixels(design::control("P").top);
+}
+
+// What is fitted into the viewport, pixels of the design: the window, or the window and the
+// diagram's panel beside it, level with the picture box.
+design::Size fitted(bool diagram) {
+    const design::Size window = design::windowSize();
+    if (!diagram)
+        return window;
+    const design::Size panel = design::diagramSize();
+    return {window.width + kDiagramGap + panel.width,
+            std::max(window.height, pictureTop() + panel.height)};
+}
 } // namespace
 
-WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePixelRatio) {
-    const design::Size window = design::windowSize();
-    const double width = window.width;
-    const double height = window.height;
+WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePixelRatio,
+                    bool diagram) {
+    const design::Size all = fitted(diagram);
+    const double width = all.width;
+    const double height = all.height;
     if (!usable(viewportWidth) || !usable(viewportHeight)) {
         viewportWidth = width;
         viewportHeight = height;
@@ -31,18 +50,29 @@ WindowFit fitWindow(double viewportWidth, double viewportHeight, double devicePi
 
     WindowFit fit;
     fit.scale = std::min(viewportWidth / width, viewportHeight / height);
+    // Beside the window the panel's corner is rounded onto a device pixel too: room for that,
+    // so that it never reaches past the viewport.
+    if (diagram)
+        fit.scale = std::min(fit.scale, (viewportWidth - kRoundingRoom / ratio) / width);
     const design::Control& P = design::control("P");
     fit.left =
         aligned((viewportWidth - width * fit.scale) / 2, twips::toPixels(P.left), fit.scale, ratio);
     fit.top = aligned((viewportHeight - height * fit.scale) / 2, twips::toPixels(P.top), fit.scale,
                       ratio);
     fit.canvas = fitCanvas(fit.scale * ratio);
+    if (diagram) {
+        // Into the gap rather than past the viewport; the picture box's top edge is on a whole
+        // device pixel already.
+        const double left = fit.left + (design::windowSize().width + kDiagramGap) * fit.scale;
+        fit.diagramLeft = std::floor(left * ratio + 1e-9) / ratio;
+        fit.diagramTop = fit.top + pictureTop() * fit.scale;
+        fit.diagram = fitCanvas(fit.scale * ratio, design::diagramSize());
+    }
     return fit;
 }
 
-CanvasFit fitCanvas(double devicePixelsPerPixel) {
+CanvasFit fitCanvas(double devicePixelsPerPixel, design::Size picture) {
     const double k = usable(devicePixelsPerPixel) ? devicePixelsPerPixel : 1;
-    const design::Size picture = design::pictureSize();
     CanvasFit fit;
     fit.devicePixelsPerPixel = k;
     fit.width = std::max(1, static_cast<int>(std::lround(picture.width * k)));
@@ -63,10 +93,11 @@ constexpr double kAcross = 1.0;
 constexpr double kAcrossMargin = 0.05;
 } // namespace
 
-Arrangement chooseArrangement(double viewportWidth, double viewportHeight, Arrangement current) {
+Arrangement chooseArrangement(double viewportWidth, double viewportHeight, Arrangement current,
+                              bool diagram) {
     if (!usable(viewportWidth) || !usable(viewportHeight))
         return current;
-    const design::Size window = design::windowSize();
+    const design::Size window = fitted(diagram);
     const double scale = std::min(viewportWidth / window.width, viewportHeight / window.height);
     const double aspect = viewportWidth / viewportHeight;
     if (current == Arrangement::Design)

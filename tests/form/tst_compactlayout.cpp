@@ -53,6 +53,10 @@ private slots:
     void choice_data();
     void choice();
     void choiceNeverLoops();
+    void diagram_data();
+    void diagram();
+    void diagramChoice_data();
+    void diagramChoice();
 };
 
 // Every control the design shows stands in the table exactly once, the figure apart.
@@ -240,6 +244,81 @@ void TestCompactLayout::choiceNeverLoops() {
             }
         }
     }
+}
+
+void TestCompactLayout::diagram_data() {
+    layouts_data();
+}
+
+// The diagram's panel: upright under the figure across the full width, across whole beside the
+// figure at the column's top; on whole device pixels, clear of every control, inside the width.
+void TestCompactLayout::diagram() {
+    QFETCH(Arrangement, arrangement);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, ratio);
+    const Layout closed = compactlayout::arrange(arrangement, width, height, ratio, false,
+                                                 measureText);
+    const Layout l = compactlayout::arrange(arrangement, width, height, ratio, false,
+                                            measureText, true);
+    QCOMPARE(l.places.size(), closed.places.size() + 1);
+    QCOMPARE(l.canvas.width, closed.canvas.width);
+    const Place& panel = compactlayout::placeOf(l, compactlayout::kDiagram);
+    const Place& figure = compactlayout::placeOf(l, "P");
+    QVERIFY(panel.shown);
+    QCOMPARE(panel.box.width, l.diagram.cssWidth);
+    QCOMPARE(panel.box.height, l.diagram.cssHeight);
+    QCOMPARE(l.diagram.cssWidth * ratio, static_cast<double>(l.diagram.width));
+    QCOMPARE(l.diagram.width, l.diagram.height);
+    QVERIFY(std::abs(panel.box.left * ratio - std::round(panel.box.left * ratio)) < 1e-6);
+    QVERIFY(std::abs(panel.box.top * ratio - std::round(panel.box.top * ratio)) < 1e-6);
+    QVERIFY(panel.box.left >= 0 && panel.box.left + panel.box.width <= width + 1e-9);
+    // Large enough to read.
+    QVERIFY(panel.box.width >= 240);
+    if (arrangement == Arrangement::Landscape) {
+        QVERIFY(l.figureFixed);
+        QVERIFY(panel.box.left >= figure.box.left + figure.box.width);
+        QVERIFY(panel.box.top + panel.box.height <= height);
+        QVERIFY(compactlayout::placeOf(l, compactlayout::kMenu).box.top < panel.box.top);
+    } else {
+        QVERIFY(panel.box.top >= figure.box.top + figure.box.height);
+        QVERIFY(panel.box.width > width - 1 / ratio);
+        QVERIFY(compactlayout::placeOf(l, compactlayout::kMenu).box.top > panel.box.top);
+    }
+    for (const Place& q : l.places) {
+        if (q.shown && q.name != compactlayout::kDiagram)
+            QVERIFY2(!overlap(panel.box, q.box), QByteArray(q.name.data(),
+                                                            static_cast<qsizetype>(q.name.size())));
+    }
+    QVERIFY(l.height >= panel.box.top + panel.box.height);
+}
+
+void TestCompactLayout::diagramChoice_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<Arrangement>("current");
+    QTest::addColumn<Arrangement>("expected");
+    using A = Arrangement;
+
+    QTest::newRow("projector") << 1920.0 << 1080.0 << A::Design << A::Design;
+    QTest::newRow("laptop 1366 x 768") << 1366.0 << 768.0 << A::Design << A::Design;
+    QTest::newRow("tablet across fits at 0.8") << 1024.0 << 768.0 << A::Design << A::Design;
+    QTest::newRow("just under 0.8 together") << 1020.0 << 768.0 << A::Design << A::Landscape;
+    QTest::newRow("design alone would fit") << 900.0 << 700.0 << A::Design << A::Landscape;
+    QTest::newRow("tablet upright") << 768.0 << 1024.0 << A::Design << A::Portrait;
+    QTest::newRow("phone upright") << 390.0 << 844.0 << A::Design << A::Portrait;
+    QTest::newRow("phone across") << 844.0 << 390.0 << A::Landscape << A::Landscape;
+    QTest::newRow("compact stays at 0.82") << 1047.0 << 800.0 << A::Landscape << A::Landscape;
+    QTest::newRow("compact leaves at 0.85") << 1086.0 << 800.0 << A::Landscape << A::Design;
+    QTest::newRow("NaN width") << kNaN << 844.0 << A::Portrait << A::Portrait;
+}
+
+void TestCompactLayout::diagramChoice() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(Arrangement, current);
+    QFETCH(Arrangement, expected);
+    QCOMPARE(chooseArrangement(width, height, current, true), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCompactLayout)

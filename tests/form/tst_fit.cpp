@@ -11,6 +11,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The window and its picture box in the design, pixels.
 constexpr double kWidth = 775, kHeight = 614;
 constexpr double kCanvasLeft = 3, kCanvasTop = 2, kCanvasWidth = 579, kCanvasHeight = 494;
+// The diagram's panel beside the window, level with the picture box, and both together.
+constexpr double kDiagramSide = 494, kGap = 8, kBothWidth = kWidth + kGap + kDiagramSide;
 
 bool whole(double v) {
     return std::abs(v - std::round(v)) < 1e-6;
@@ -26,6 +28,8 @@ private slots:
     void badReports();
     void canvas_data();
     void canvas();
+    void diagramBeside_data();
+    void diagramBeside();
 };
 
 void TestFit::viewports_data() {
@@ -136,6 +140,60 @@ void TestFit::canvas() {
     // Shown at exactly its backing store's size in device pixels.
     QCOMPARE(fit.cssWidth * usedK, double(width));
     QCOMPARE(fit.cssHeight * usedK, double(height));
+}
+
+void TestFit::diagramBeside_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("projector, width decides") << 1920.0 << 1080.0 << 1.0;
+    QTest::newRow("laptop at 1.25") << 1536.0 << 864.0 << 1.25;
+    QTest::newRow("tall desktop") << 1280.0 << 1024.0 << 1.0;
+    QTest::newRow("wide monitor, height decides") << 3440.0 << 1440.0 << 1.0;
+    QTest::newRow("odd viewport") << 1501.0 << 701.0 << 1.5;
+    QTest::newRow("tablet across") << 1180.0 << 820.0 << 2.0;
+    QTest::newRow("exactly both") << kBothWidth << kHeight << 1.0;
+}
+
+// Window and panel scaled as one and centred; the panel right of the window, a gap apart, both
+// on whole device pixels and inside the viewport; the window itself as the design has it.
+void TestFit::diagramBeside() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, ratio);
+
+    const WindowFit fit = fitWindow(width, height, ratio, true);
+    const double s = fit.scale;
+    const double step = 1 / ratio;
+    QVERIFY(s <= width / kBothWidth && s <= height / kHeight);
+    QVERIFY(s > std::min(width / kBothWidth, height / kHeight) * 0.99);
+    const double both = kBothWidth * s;
+    QVERIFY(fit.left >= (width - both) / 2 - 1e-9);
+    QVERIFY(fit.left < (width - both) / 2 + step);
+    QVERIFY(whole((fit.left + kCanvasLeft * s) * ratio));
+    QVERIFY(whole((fit.top + kCanvasTop * s) * ratio));
+    QCOMPARE(fit.canvas.devicePixelsPerPixel, s * ratio);
+
+    const double windowRight = fit.left + kWidth * s;
+    QVERIFY(fit.diagramLeft > windowRight + kGap * s - step);
+    QVERIFY(fit.diagramLeft <= windowRight + kGap * s);
+    QVERIFY(whole(fit.diagramLeft * ratio));
+    QVERIFY(whole(fit.diagramTop * ratio));
+    QCOMPARE(fit.diagramTop, fit.top + kCanvasTop * s);
+    const CanvasFit& d = fit.diagram;
+    QCOMPARE(d.devicePixelsPerPixel, s * ratio);
+    QVERIFY(std::abs(d.width - kDiagramSide * s * ratio) <= 0.5);
+    QCOMPARE(d.width, d.height);
+    QCOMPARE(d.cssWidth * s * ratio, double(d.width));
+    QVERIFY(fit.diagramLeft + d.cssWidth * s <= width + 1e-9);
+    QVERIFY(fit.diagramTop + d.cssHeight * s <= height + 1e-9);
+    QVERIFY(fit.top + kHeight * s <= height + step);
+
+    // Closed, the fit is the window's alone, as ever.
+    const WindowFit closed = fitWindow(width, height, ratio);
+    QCOMPARE(closed.scale, std::min(width / kWidth, height / kHeight));
+    QCOMPARE(closed.diagram.width, 0);
 }
 
 QTEST_APPLESS_MAIN(TestFit)
