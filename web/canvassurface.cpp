@@ -26,6 +26,8 @@ double kc_descent(int h);
 double kc_width(int h, const char* text);
 void kc_text(int h, const char* text, double x, double y);
 void kc_frame(int h, int frames);
+void kc_keep(int h);
+void kc_restore(int h);
 }
 
 namespace {
@@ -57,6 +59,7 @@ bool CanvasSurface::resize(const CanvasFit& fit) {
     kc_size(handle_, width_, height_, fit.cssWidth, fit.cssHeight, scale_);
     kc_clear(handle_, static_cast<int>(background_));
     forgetContextState();
+    kept_ = false;
     return true;
 }
 
@@ -187,4 +190,16 @@ double CanvasSurface::printText(const std::string& utf8) {
 
 void CanvasSurface::Refresh() {
     kc_frame(handle_, ++frames_);
+}
+
+void CanvasSurface::Keep() {
+    kc_keep(handle_);
+    kept_ = true;
+}
+
+bool CanvasSurface::Restore() {
+    if (!kept_)
+        return false;
+    kc_restore(handle_);
+    return true;
 }

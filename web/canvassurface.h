@@ -23,8 +23,8 @@
 // with the same limits as every other surface.
 class CanvasSurface : public SurfaceState {
 public:
-    // Binds to the <canvas> element with this id, at the design's size and one device pixel per
-    // design pixel until resized.
+    // Binds to the <canvas> element with this id, at the picture box's size and one device pixel
+    // per design pixel until resized.
     explicit CanvasSurface(const std::string& canvasId,
                            Rgb background = palette::kStandard.background);
     ~CanvasSurface() override;
@@ -45,6 +45,13 @@ public:
     float TextWidth(const std::string& utf8) override;
     float TextHeight(const std::string& utf8) override;
     void Refresh() override;
+    // The image is kept on a second canvas of the same backing store, off the page; a new
+    // backing store forgets it.
+    void Keep() override;
+    bool Restore() override;
+
+    // Device pixels per pixel of the design it draws at now.
+    double scale() const { return scale_; }
 
 private:
     double printText(const std::string& utf8) override;
@@ -69,6 +76,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int frames_ = 0;
+    bool kept_ = false;
 
     // What the context holds, to skip assignments that change nothing; -1 unknown.
     long strokeInContext_ = -1;

@@ -17,7 +17,8 @@ void km_create(const char* label);
 void km_colours(int background, int text);
 void km_place(double left, double top, double size, int scrolls);
 int km_item(const char* name, const char* caption, const char* group, int checked, int separator,
-            const char* needs);
+            const char* needs, int toggle);
+void km_check(int index, int checked);
 void km_heading(const char* caption, int separator);
 void km_copy(const char* link, const char* copied, const char* cannot);
 void km_share(const char* link, const char* title);
@@ -53,7 +54,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kepler_menu_print() {
         theMenu->preparePrint();
 }
 
-ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure)
+ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, CanvasSurface& measure)
     : form_(form), link_(link), measure_(measure) {
     theMenu = this;
     const texts::ClassroomMenu& words = form_.texts().classroom;
@@ -74,7 +75,7 @@ ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& meas
                 const std::string row = name + "-" + s(l.code);
                 // The row speaks its own language.
                 km_item(row.c_str(), s(l.object->name).c_str(), name.c_str(),
-                        l.object == &form_.texts(), 0, "");
+                        l.object == &form_.texts(), 0, "", 0);
                 rows_.push_back({&item, at++});
             }
         } else if (item.entry == Entry::palette) {
@@ -83,20 +84,36 @@ ClassroomMenuView::ClassroomMenuView(Form1& form, SetupLink& link, Surface& meas
             for (const setupkeys::Choice<Palette>& p : setupkeys::palettes()) {
                 const std::string row = name + "-" + s(p.code);
                 km_item(row.c_str(), s(words.paletteName(p.code)).c_str(), name.c_str(),
-                        p.object == &form_.colours(), 0, "");
+                        p.object == &form_.colours(), 0, "", 0);
                 rows_.push_back({&item, at++});
             }
         } else {
             const char* needs = item.entry == Entry::share        ? "share"
                                 : item.entry == Entry::fullScreen ? "fullscreen"
                                                                   : "";
-            const int index = km_item(name.c_str(), caption.c_str(), "", 0, separator, needs);
+            const int index = km_item(name.c_str(), caption.c_str(), "", 0, separator, needs,
+                                      item.toggle ? 1 : 0);
             rows_.push_back({&item, -1});
             if (item.entry == Entry::fullScreen)
                 km_watch_full_screen(index, caption.c_str(), s(words.exitFullScreen).c_str());
         }
     }
     km_watch_print();
+    showChecks();
+}
+
+namespace {
+// Whether what an entry opens is open.
+bool isOpen(const Form1& form, const classroommenu::Item& item) {
+    return item.entry == classroommenu::Entry::diagram && form.diagramOpen();
+}
+} // namespace
+
+void ClassroomMenuView::showChecks() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].item->toggle)
+            km_check(static_cast<int>(i), isOpen(form_, *rows_[i].item) ? 1 : 0);
+    }
 }
 
 ClassroomMenuView::~ClassroomMenuView() {
@@ -113,16 +130,18 @@ void ClassroomMenuView::place(const compactlayout::Place& place) {
 }
 
 void ClassroomMenuView::savePng(int scale) {
-    const std::string name = figureFileName(link_.setup(), form_.texts().menu.fileName) + ".png";
-    if (scale == 0) {
+    const SetupState state = link_.setup();
+    const std::string name = figureFileName(state, form_.texts().menu.fileName) + ".png";
+    if (scale == 0 && !state.plot) {
         // What the screen shows, pixel for pixel.
         km_png("P", name.c_str());
         return;
     }
     if (!export_)
         export_.emplace("export", form_.colours().background);
-    export_->resize(fitCanvas(scale));
-    drawFigure(*export_, link_.setup());
+    // With the diagram beside it, drawn afresh at the screen's resolution.
+    export_->resize(fitCanvas(scale == 0 ? measure_.scale() : scale, figureSize(state)));
+    drawFigure(*export_, state);
     km_png("export", name.c_str());
 }
 
@@ -189,6 +208,9 @@ void ClassroomMenuView::chosen(int index) {
         link_.reopen(state);
         break;
     }
+    case Entry::diagram:
+        form_.showDiagram(!form_.diagramOpen());
+        break;
     case Entry::fullScreen:
         km_full_screen();
         break;

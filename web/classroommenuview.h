@@ -14,7 +14,9 @@
 // entries of the classroom menu that the page offers, in the window's language and palette.
 class ClassroomMenuView {
 public:
-    ClassroomMenuView(Form1& form, SetupLink& link, Surface& measure);
+    // `measure` is the picture's surface: it measures the exports' texts and gives the screen's
+    // resolution.
+    ClassroomMenuView(Form1& form, SetupLink& link, CanvasSurface& measure);
     ClassroomMenuView(const ClassroomMenuView&) = delete;
     ClassroomMenuView& operator=(const ClassroomMenuView&) = delete;
     ~ClassroomMenuView();
@@ -23,6 +25,8 @@ public:
     void place(const WindowFit& fit, double viewportWidth, double viewportHeight);
     // Takes its place in the compact layout's column, scrolling with it.
     void place(const compactlayout::Place& place);
+    // Marks each entry that opens something as the window has it now.
+    void showChecks();
 
     // From the page's script.
     void chosen(int index);
@@ -38,7 +42,7 @@ private:
 
     Form1& form_;
     SetupLink& link_;
-    Surface& measure_;
+    CanvasSurface& measure_;
     std::vector<Row> rows_;
     std::optional<CanvasSurface> export_;
 };

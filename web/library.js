@@ -216,4 +216,21 @@ mergeInto(LibraryManager.library, {
     kc_frame: function (h, frames) {
         Module.kc[h].canvas.setAttribute('data-frames', frames);
     },
+    // The backing store's pixels as they are, on a canvas off the page, and back.
+    kc_keep: function (h) {
+        var s = Module.kc[h];
+        var k = s.kept || (s.kept = document.createElement('canvas'));
+        if (k.width !== s.canvas.width || k.height !== s.canvas.height) {
+            k.width = s.canvas.width;
+            k.height = s.canvas.height;
+        }
+        k.getContext('2d', { alpha: false }).drawImage(s.canvas, 0, 0);
+    },
+    kc_restore: function (h) {
+        var s = Module.kc[h];
+        s.ctx.save();
+        s.ctx.setTransform(1, 0, 0, 1, 0, 0);
+        s.ctx.drawImage(s.kept, 0, 0);
+        s.ctx.restore();
+    },
 });

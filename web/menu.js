@@ -154,9 +154,10 @@ mergeInto(LibraryManager.library, {
             keplerMenu.place();
     },
     // An entry; `group` names a choice's group (its rows are radio items), `needs` what the
-    // browser must have for the entry to show.
+    // browser must have for the entry to show, `toggle` whether it opens and closes something
+    // (a check box item).
     km_item__deps: ['$keplerMenu'],
-    km_item: function (name, caption, group, checked, separator, needs) {
+    km_item: function (name, caption, group, checked, separator, needs, toggle) {
         var m = keplerMenu;
         var need = UTF8ToString(needs);
         if (separator && m.items.length) {
@@ -174,6 +175,9 @@ mergeInto(LibraryManager.library, {
             li.setAttribute('role', 'menuitemradio');
             li.setAttribute('aria-checked', checked ? 'true' : 'false');
             li.dataset.group = groupName;
+        } else if (toggle) {
+            li.setAttribute('role', 'menuitemcheckbox');
+            li.setAttribute('aria-checked', checked ? 'true' : 'false');
         } else {
             li.setAttribute('role', 'menuitem');
         }
@@ -188,6 +192,10 @@ mergeInto(LibraryManager.library, {
         m.menu.appendChild(li);
         m.items.push({ el: li });
         return index;
+    },
+    km_check__deps: ['$keplerMenu'],
+    km_check: function (index, checked) {
+        keplerMenu.items[index].el.setAttribute('aria-checked', checked ? 'true' : 'false');
     },
     // A group's heading: a label for the radio items that follow.
     km_heading__deps: ['$keplerMenu'],

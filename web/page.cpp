@@ -23,19 +23,30 @@ using design::viewNamed;
 
 Page::Page(const texts::Language& language, const Palette& colours)
     : window_(dom::Element::byId("Form1")), P("P", colours.background),
+      diagram_("diagram", colours.background),
       form_(P, dom::decimalSeparator(), language, colours), canvas_(dom::Element::byId("P")),
-      link_(form_), menu_(form_, link_, P) {
+      diagramCanvas_(dom::Element::byId("diagram")), link_(form_), menu_(form_, link_, P) {
     // DoEvents stays unset: each event is handled whole and the browser's event loop runs the
     // next one after it, so the newest eccentricity always ends up applied.
+    form_.attachDiagram(diagram_);
+    form_.diagramShown = [this](bool open) { diagramShown(open); };
     design();
     bindTimer();
     fit();
     dom::onViewportChange([this] { fit(); });
 }
 
+namespace {
+std::string transform(double left, double top, double scale) {
+    return "translate(" + layout::px(left) + ", " + layout::px(top) + ") scale(" +
+           layout::number(scale) + ")";
+}
+} // namespace
+
 void Page::fit() {
     dom::Viewport v = dom::viewport();
-    const Arrangement next = chooseArrangement(v.width, v.height, arrangement_);
+    const bool plot = form_.diagramOpen();
+    const Arrangement next = chooseArrangement(v.width, v.height, arrangement_, plot);
     const bool changed = next != arrangement_;
     arrangement_ = next;
     if (arrangement_ != Arrangement::Design) {
@@ -44,15 +55,27 @@ void Page::fit() {
     }
     if (changed)
         placeDesign();
-    const WindowFit f = fitWindow(v.width, v.height, v.devicePixelRatio);
+    const WindowFit f = fitWindow(v.width, v.height, v.devicePixelRatio, plot);
     // All in the transform: a left or top would be rounded to the layout's 1/64 pixel, and the
     // canvas would miss whole device pixels by that much.
-    window_.style("transform", "translate(" + layout::px(f.left) + ", " + layout::px(f.top) +
-                                   ") scale(" + layout::number(f.scale) + ")");
+    window_.style("transform", transform(f.left, f.top, f.scale));
+    diagramCanvas_.style("transform", transform(f.diagramLeft, f.diagramTop, f.scale));
     // A new backing store is blank: the figure must be there again at once.
-    if (P.resize(f.canvas) && loaded_)
-        form_.zeichnen();
+    const bool blank = P.resize(f.canvas);
+    if ((plot && diagram_.resize(f.diagram)) || blank) {
+        if (loaded_)
+            form_.zeichnen();
+    }
     menu_.place(f, v.width, v.height);
+}
+
+void Page::diagramShown(bool open) {
+    diagramCanvas_.style("display", open ? "block" : "none");
+    fit();
+    link_.changed();
+    menu_.showChecks();
+    if (announcer_)
+        announcer_->update();
 }
 
 void Page::placeDesign() {
@@ -69,6 +92,10 @@ void Page::placeDesign() {
         label->placeDesign();
     layout::place(canvas_, design::control("P"));
     canvas_.style("position", "");
+    // The diagram's panel at its size in the design; fit() scales it with the window.
+    const design::Size diagram = design::diagramSize();
+    diagramCanvas_.style("width", layout::px(diagram.width));
+    diagramCanvas_.style("height", layout::px(diagram.height));
     // The design has no such button: what had the focus there goes to the picture.
     if (explanations_->focused())
         canvas_.focus();
@@ -88,11 +115,16 @@ void Page::placeCompact() {
             layout::measureAt(e, width, fontPx, fontOf(name));
             const dom::Element::Size size = e.size();
             return compactlayout::Size{size.width, size.height};
-        });
+        },
+        form_.diagramOpen());
     window_.style("width", layout::px(l.width));
     window_.style("height", layout::px(l.height));
     for (const compactlayout::Place& p : l.places) {
-        if (p.name == "P") {
+        if (p.name == compactlayout::kDiagram) {
+            diagramCanvas_.style("transform", "none");
+            layout::place(diagramCanvas_, p, design::kWindow.font);
+            diagramCanvas_.style("display", "block");
+        } else if (p.name == "P") {
             layout::place(canvas_, p, fontOf(p.name));
             canvas_.style("position", l.figureFixed ? "fixed" : "");
         } else if (p.name == compactlayout::kMenu) {
@@ -109,8 +141,11 @@ void Page::placeCompact() {
     }
     for (const auto& label : labels_)
         textHeights_[label.get()] = label->text().size().height;
-    if (P.resize(l.canvas) && loaded_)
-        form_.zeichnen();
+    const bool blank = P.resize(l.canvas);
+    if ((form_.diagramOpen() && diagram_.resize(l.diagram)) || blank) {
+        if (loaded_)
+            form_.zeichnen();
+    }
 }
 
 dom::Element Page::elementOf(std::string_view name) const {
@@ -232,7 +267,9 @@ void Page::design() {
     });
 
     const LabelView& readout = viewNamed(labels_, "Label10");
-    announcer_.emplace(form_, window_, readout.element(), readout.text(), canvas);
+    // The diagram's panel: an image named by its title, described as the figure is.
+    diagramCanvas_.set("aria-label", words.diagram.title);
+    announcer_.emplace(form_, window_, readout.element(), readout.text(), canvas, diagramCanvas_);
     form_.redrawn = [this] { announcer_->update(); };
 }
 

@@ -35,6 +35,8 @@ private:
     void addExplanationsButton();
     void placeDesign();
     void placeCompact();
+    // Shows or hides the diagram's panel as the form opens or closes it, and lays out again.
+    void diagramShown(bool open);
     // The element that stands for a control of the design, or for the explanations' button.
     dom::Element elementOf(std::string_view name) const;
     const design::Font& fontOf(std::string_view name) const;
@@ -42,6 +44,7 @@ private:
 
     dom::Element window_;
     CanvasSurface P;
+    CanvasSurface diagram_; // the diagram's panel; outlives the form that draws on it
     Form1 form_;
     std::vector<std::unique_ptr<ScrollBarView>> bars_;
     std::vector<std::unique_ptr<CheckBoxView>> boxes_;
@@ -49,6 +52,7 @@ private:
     std::optional<Announcer> announcer_;
     std::optional<dom::Element> firstFocus_;
     dom::Element canvas_;
+    dom::Element diagramCanvas_;
     std::optional<dom::Element> explanations_;
     bool explanationsOpen_ = false;
     Arrangement arrangement_ = Arrangement::Design;

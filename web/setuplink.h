@@ -36,10 +36,11 @@ public:
 
     // Entries from the page's script.
     void fragmentEdited();
+    // A change of the set-up that no control signals: the diagram opened or closed.
+    void changed();
 
 private:
     void applyFragment();
-    void changed();
     void writeFragment();
 
     Form1& form_;
