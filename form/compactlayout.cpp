@@ -33,8 +33,9 @@ constexpr std::array<Row, 18> kRows = {{
 }};
 
 namespace {
-// Across, the row the diagram's panel comes before: the menu button stays first.
-constexpr std::string_view kDiagramBefore = "Label1";
+// The row the diagram's panel comes before: after the e bar, so that the page opens with the
+// figure, the readout and the control that has the focus in view, as without it.
+constexpr std::string_view kDiagramBefore = "Label3";
 
 bool usable(double v) {
     return std::isfinite(v) && v > 0;
@@ -153,13 +154,15 @@ Layout arrange(Arrangement arrangement, double viewportWidth, double viewportHei
     const double left = across ? out.canvas.cssWidth + kMargin : kMargin;
     const double width = std::max(kTarget, viewportWidth - left - kMargin);
     double top = across ? kMargin : out.canvas.cssHeight + kMargin;
-    if (diagram && !across)
-        top += panel(out, 0, out.canvas.cssHeight + kGap, viewportWidth, ratio) + kGap;
     const bool pairs = width >= 2 * kMinCell + kGap;
     for (const Row& r : kRows) {
-        if (diagram && across && r.first == kDiagramBefore) {
-            const double side = std::min(width, viewportHeight - top - kMargin);
-            top += panel(out, left, top, side, ratio) + kGap;
+        if (diagram && r.first == kDiagramBefore) {
+            // Upright across the full width, as the figure; across as wide as the column and
+            // no taller than the viewport, so that it scrolls into view whole.
+            top += across ? panel(out, left, top,
+                                  std::min(width, viewportHeight - 2 * kMargin), ratio)
+                          : panel(out, 0, top, viewportWidth, ratio);
+            top += kGap;
         }
         const bool shown = !r.explanation || explanationsOpen;
         if (r.second.empty()) {

@@ -30,9 +30,8 @@ inline constexpr std::string_view kExplanations = "Explanations";
 // And the page's menu button, a finger's square at the column's end, first in the column so
 // that it is in reach as the page opens and covers no control.
 inline constexpr std::string_view kMenu = "Menu";
-// And the diagram's panel while it is open: upright under the figure at its width; across at
-// the top of the controls' column, below the menu button, as large as the column and the
-// viewport's height allow, so that it stands whole beside the figure.
+// And the diagram's panel while it is open, in the column under the e bar: upright across the
+// full width as the figure; across as wide as the column and no taller than the viewport.
 inline constexpr std::string_view kDiagram = "Diagram";
 
 struct Box {

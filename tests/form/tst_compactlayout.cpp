@@ -250,8 +250,9 @@ void TestCompactLayout::diagram_data() {
     layouts_data();
 }
 
-// The diagram's panel: upright under the figure across the full width, across whole beside the
-// figure at the column's top; on whole device pixels, clear of every control, inside the width.
+// The diagram's panel under the e bar, which keeps the first screen as it was: upright across the
+// full width, across in the column beside the figure and no taller than the viewport; on whole
+// device pixels, clear of every control, inside the width.
 void TestCompactLayout::diagram() {
     QFETCH(Arrangement, arrangement);
     QFETCH(double, width);
@@ -275,15 +276,17 @@ void TestCompactLayout::diagram() {
     QVERIFY(panel.box.left >= 0 && panel.box.left + panel.box.width <= width + 1e-9);
     // Large enough to read.
     QVERIFY(panel.box.width >= 240);
+    const Box& eBar = compactlayout::placeOf(l, "HScroll1").box;
+    QCOMPARE(eBar.top, compactlayout::placeOf(closed, "HScroll1").box.top);
+    QVERIFY(panel.box.top >= eBar.top + eBar.height);
+    QVERIFY(panel.box.top + panel.box.height <= compactlayout::placeOf(l, "Label3").box.top);
     if (arrangement == Arrangement::Landscape) {
         QVERIFY(l.figureFixed);
         QVERIFY(panel.box.left >= figure.box.left + figure.box.width);
-        QVERIFY(panel.box.top + panel.box.height <= height);
-        QVERIFY(compactlayout::placeOf(l, compactlayout::kMenu).box.top < panel.box.top);
+        QVERIFY(panel.box.height <= height - 2 * compactlayout::kMargin);
     } else {
         QVERIFY(panel.box.top >= figure.box.top + figure.box.height);
         QVERIFY(panel.box.width > width - 1 / ratio);
-        QVERIFY(compactlayout::placeOf(l, compactlayout::kMenu).box.top > panel.box.top);
     }
     for (const Place& q : l.places) {
         if (q.shown && q.name != compactlayout::kDiagram)
