@@ -103,16 +103,17 @@ export const colours = {
     planet2: hex(0x4b9696), planet: hex(0xfadcc8), sun: hex(0xfa9632), ny: hex(0x7d6e64),
 };
 
-// RGB of the canvas's backing-store pixels at these device-pixel points, read in one go.
-export function pixels(page, points) {
-    return page.evaluate((pts) => {
+// RGB of the canvas's backing-store pixels at these device-pixel points, read in one go; the
+// figure's canvas unless another is named.
+export function pixels(page, points, canvas = 'P') {
+    return page.evaluate(([pts, id]) => {
         // Read through a copy, so that repeated reads leave the page's own canvas alone.
-        const c = document.getElementById('P');
+        const c = document.getElementById(id);
         const copy = new OffscreenCanvas(c.width, c.height).getContext('2d', { willReadFrequently: true });
         copy.drawImage(c, 0, 0);
         const d = copy.getImageData(0, 0, c.width, c.height).data;
         return pts.map(([x, y]) => Array.from(d.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 3)));
-    }, points);
+    }, [points, canvas]);
 }
 
 // Whether `pixel` is `colour` over the background, covering at least part of the pixel: thin
