@@ -8,9 +8,10 @@ set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core libqrcodegencpp-dev)
 # Emscripten's JavaScript optimizer needs acorn, Debian's node-acorn; the page's icons are rendered
-# with rsvg-convert; its QR codes come from node-qrcode-generator.
+# with rsvg-convert; its QR codes come from node-qrcode-generator; its script is minified with
+# terser.
 web_packages=(cmake make emscripten node-acorn nodejs xdg-utils librsvg2-bin
-              node-qrcode-generator imagemagick)
+              node-qrcode-generator imagemagick terser)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick libbenchmark-dev libx11-dev fontconfig
                desktop-file-utils appstream dpkg-dev file locales chromium npm
                dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 librsvg2-bin

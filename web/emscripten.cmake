@@ -16,3 +16,11 @@ endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${KEPLER_ACORN_PATH}")
 
 find_program(KEPLER_NODE NAMES node nodejs REQUIRED)
+
+# The page's script is minified with Debian's terser, found the same way.
+find_path(KEPLER_TERSER_PATH terser/package.json
+          PATHS /usr/share/nodejs /usr/lib/nodejs /usr/lib/node_modules
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT KEPLER_TERSER_PATH)
+    message(FATAL_ERROR "terser for Node.js not found: tools/ensure-packages.sh web installs it")
+endif()

@@ -1,6 +1,7 @@
-// Builds the one-file page: the template with the program's JavaScript and its WebAssembly
-// (base64) written in, so that it opens from file:// and requests nothing, and each @NAME@ of
-// the build's NAME=value pairs replaced by its value.
+// Builds the one-file page: the template with the program's JavaScript (minified with terser,
+// which Emscripten leaves with its long local names) and its WebAssembly (base64) written in,
+// so that it opens from file:// and requests nothing, and each @NAME@ of the build's NAME=value
+// pairs replaced by its value.
 // Usage: node inline-page.js <template.html> <program.js> <program.wasm> <page.html> [NAME=value]...
 'use strict';
 const fs = require('fs');
@@ -16,19 +17,24 @@ for (const pair of pairs) {
     }
     template = template.split(mark).join(pair.slice(at + 1));
 }
-const js = fs.readFileSync(jsPath, 'utf8');
 const wasm = fs.readFileSync(wasmPath).toString('base64');
-
-if (/<\/script/i.test(js)) {
-    console.error(`${jsPath} contains "</script", which would end the inline script early`);
-    process.exit(1);
-}
 for (const mark of ['@KEPLER_WASM@', '@KEPLER_JS@']) {
     if (template.split(mark).length !== 2) {
         console.error(`${templatePath} must hold ${mark} exactly once`);
         process.exit(1);
     }
 }
-// Functions as replacements: the inserted text may hold "$" patterns.
-const page = template.replace('@KEPLER_WASM@', () => wasm).replace('@KEPLER_JS@', () => js);
-fs.writeFileSync(outPath, page);
+
+// Top-level names stay: the WebAssembly's imports and the page's own scripts refer to them.
+require('terser').minify(fs.readFileSync(jsPath, 'utf8'), { ecma: 2020 }).then(({ code: js }) => {
+    if (/<\/script/i.test(js)) {
+        console.error(`${jsPath} contains "</script", which would end the inline script early`);
+        process.exit(1);
+    }
+    // Functions as replacements: the inserted text may hold "$" patterns.
+    const page = template.replace('@KEPLER_WASM@', () => wasm).replace('@KEPLER_JS@', () => js);
+    fs.writeFileSync(outPath, page);
+}, (error) => {
+    console.error(`${jsPath}: ${error.message}`);
+    process.exit(1);
+});

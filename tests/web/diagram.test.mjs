@@ -11,7 +11,6 @@ const boxes = ['Check1', 'cKB', 'cP1', 'cP2', 'cWM', 'cWE', 'cWny', 'cP', 'cPrj'
 // The curves' colours: those of E's and ν's marks in the figure.
 const curveE = hex(0x4b9696);
 const curveNy = hex(0x7d6e64);
-const background = hex(0x400000);
 
 // The diagram in pixels of the design: a square 494 px on a side, its axes 1.5 cm from the left,
 // 0.6 from the right, 0.9 from the top and 1.3 from the bottom, both 0° to 360°.
@@ -59,7 +58,7 @@ function panel(page) {
         const c = document.getElementById('diagram');
         const r = c.getBoundingClientRect();
         const shown = c.getClientRects().length > 0;
-        let counts = [0, 0];
+        const counts = [0, 0];
         if (shown) {
             const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
             copy.drawImage(c, 0, 0);
