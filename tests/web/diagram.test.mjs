@@ -3,6 +3,7 @@
 // described for assistive tools, and closed at the default start and for bad values.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { checked, hex, open, pixels, pxPerCm, readout, useBrowser, value } from './browser.mjs';
 
 useBrowser();
@@ -215,6 +216,60 @@ describe('the moment on the curves', () => {
         const now = (await panel(page)).description;
         assert.notEqual(now, first);
         assert.ok(now.includes((await readout(page))[0]), now);
+        await close();
+    });
+});
+
+describe('following e and the screen', () => {
+    // The canvas's pixels in the part of the diagram well right of the moment at the start.
+    const band = (page) => page.evaluate(() => {
+        const c = document.getElementById('diagram');
+        const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
+        copy.drawImage(c, 0, 0);
+        return Array.from(copy.getImageData(Math.round(c.width * 0.55), 0,
+                                            Math.round(c.width * 0.3), c.height).data);
+    });
+
+    test('the curves follow e at once; a new size draws them afresh', async () => {
+        const { page, close } = await open({ width: 1920, height: 1080, hash: '#plot=1' });
+        const before = await band(page);
+        await page.focus('#HScroll1');
+        await page.keyboard.press('PageUp');
+        assert.equal((await readout(page))[0], 'M = 36,0°');
+        const after = await band(page);
+        assert.notDeepEqual(after, before, 'the curves moved with e');
+        // Back at the same e, the same picture.
+        await page.keyboard.press('PageDown');
+        assert.deepEqual(await band(page), before);
+
+        await page.setViewportSize({ width: 1600, height: 900 });
+        await page.waitForFunction(() => document.getElementById('diagram').width < 700);
+        const p = await panel(page);
+        assert.ok(p.counts[0] > 300 && p.counts[1] > 300, JSON.stringify(p.counts));
+        assert.ok(Math.abs(p.width - p.rect.width) <= 1, `${p.width} for ${p.rect.width}`);
+        await close();
+    });
+
+    test('saved and printed with the figure while open', async () => {
+        const { page, close } = await open({ width: 1920, height: 1080, hash: '#plot=1&e=0.5' });
+        const save = async (entry) => {
+            await page.click('#menu-button');
+            const [download] = await Promise.all([page.waitForEvent('download'),
+                                                  page.click(`#menu-${entry}`)]);
+            const png = readFileSync(await download.path());
+            return [png.readUInt32BE(16), png.readUInt32BE(20)];
+        };
+        // The figure and the diagram beside it, 579 + 494 by 494 pixels of the design.
+        assert.deepEqual(await save('savePng4x'), [4 * 1073, 4 * 494]);
+        const k = (await panel(page)).width / side;
+        const [w, h] = await save('savePng');
+        assert.ok(Math.abs(w - 1073 * k) <= 1 && Math.abs(h - 494 * k) <= 1, `${w} x ${h}`);
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.click('#menu-button');
+        await page.click('#menu-print');
+        const viewBox = await page.evaluate(() =>
+            document.querySelector('#print .figure svg').getAttribute('viewBox'));
+        assert.equal(viewBox, '0 0 1073 494');
         await close();
     });
 });
