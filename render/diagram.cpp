@@ -10,9 +10,10 @@
 #include <string>
 
 namespace {
-// Room around the axes for the tick labels and the letters, in centimetres.
+// Room around the axes for the tick labels and the letters, in centimetres: on the right half
+// the last label and a margin. On a square surface the axes come out the same length.
 constexpr double kLeft = 1.5;
-constexpr double kRight = 0.6;
+constexpr double kRight = 0.7;
 constexpr double kTop = 0.9;
 constexpr double kBottom = 1.3;
 constexpr double kTick = 0.15;
