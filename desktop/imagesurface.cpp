@@ -65,9 +65,10 @@ void ImageSurface::setDevicePixelRatio(qreal devicePixelRatio) {
     finishPainting();
     canvas_ = makeCanvas(size_, devicePixelRatio, background_);
     kept_ = QImage();
+    unshown_ = canvas_.rect();
 }
 
-void ImageSurface::setRefreshHandler(std::function<void()> handler) {
+void ImageSurface::setRefreshHandler(RefreshHandler handler) {
     refreshHandler_ = std::move(handler);
 }
 
@@ -297,8 +298,21 @@ double ImageSurface::printText(const std::string& text) {
 
 void ImageSurface::Refresh() {
     finishPainting();
+    const QRect area = unshownLogical();
+    unshown_ = QRect();
     if (refreshHandler_)
-        refreshHandler_();
+        refreshHandler_(area);
+}
+
+QRect ImageSurface::unshownLogical() const {
+    if (unshown_.isEmpty())
+        return {};
+    const qreal dpr = canvas_.devicePixelRatio();
+    const int left = static_cast<int>(std::floor(unshown_.left() / dpr));
+    const int top = static_cast<int>(std::floor(unshown_.top() / dpr));
+    const int right = static_cast<int>(std::ceil((unshown_.right() + 1) / dpr));
+    const int bottom = static_cast<int>(std::ceil((unshown_.bottom() + 1) / dpr));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(), size_);
 }
 
 namespace {
@@ -314,11 +328,14 @@ void ImageSurface::changed(const QRectF& shape) {
     const qreal dpr = canvas_.devicePixelRatio();
     const QRectF area = shape.adjusted(-kReach, -kReach, kReach, kReach);
     const QRectF device(area.topLeft() * dpr, area.bottomRight() * dpr);
-    changed_ |= device.toAlignedRect() & canvas_.rect();
+    const QRect pixels = device.toAlignedRect() & canvas_.rect();
+    changed_ |= pixels;
+    unshown_ |= pixels;
 }
 
 void ImageSurface::changedAll() {
     changed_ = canvas_.rect();
+    unshown_ = canvas_.rect();
 }
 
 void ImageSurface::Keep() {
@@ -344,6 +361,7 @@ bool ImageSurface::Restore() {
         for (int y = changed_.top(); y <= changed_.bottom(); ++y)
             std::memcpy(canvas_.scanLine(y) + offset, kept_.constScanLine(y) + offset, length);
     }
+    unshown_ |= changed_;
     changed_ = QRect();
     return true;
 }

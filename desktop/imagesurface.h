@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QSize>
 #include <QStaticText>
 
@@ -28,8 +29,9 @@
 // of 96/72 logical pixels whatever the platform's DPI. "Verdana" falls back as the window's fonts do;
 // "Symbol" is drawn with Unicode Greek letters (Print "M" shows Μ, "E" Ε, "n" ν).
 //
-// One painter stays open from the first drawing operation until Refresh, which ends it and calls
-// the refresh handler. Fonts, metrics and laid-out texts are cached per font name and size.
+// One painter stays open from the first drawing operation until Refresh, which ends it and hands
+// the refresh handler the part of the image changed since the last Refresh, so that only that is
+// shown anew. Fonts, metrics and laid-out texts are cached per font name and size.
 // Keep copies the image aside; Restore copies back what was drawn since, while the image has
 // the same size and pixel ratio.
 //
@@ -53,8 +55,11 @@ public:
     QSize size() const { return size_; }
     // Makes a new, cleared image for another pixel ratio; the drawing state is kept.
     void setDevicePixelRatio(qreal devicePixelRatio);
-    // Called by Refresh once the image is complete.
-    void setRefreshHandler(std::function<void()> handler);
+    // Called by Refresh once the image is complete, with the rectangle in logical pixels, rounded
+    // outward, that holds every pixel changed since the last Refresh (or since the image was
+    // made); empty where nothing changed.
+    using RefreshHandler = std::function<void(const QRect& changed)>;
+    void setRefreshHandler(RefreshHandler handler);
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -99,9 +104,11 @@ private:
     // Offset in logical pixels of hairline i from the curve's centre line.
     qreal hairlineOffset(int i) const;
     void useBrush(bool filled);
-    // `shape`, in logical pixels, or all of the image has been drawn on.
+    // `shape`, in logical pixels, or all of the image has been drawn on, or put back.
     void changed(const QRectF& shape);
     void changedAll();
+    // The device rectangle `unshown_` in logical pixels, rounded outward.
+    QRect unshownLogical() const;
     void outline(float x, float y, float radius, Rgb color, float aspect);
     FontEntry& currentFont();
     const ShapedText& shaped(FontEntry& font, const std::string& text);
@@ -112,8 +119,10 @@ private:
     QImage kept_; // null while nothing is kept
     // Device pixels drawn on since Keep or Restore.
     QRect changed_;
+    // Device pixels changed since the last Refresh: drawn on or put back.
+    QRect unshown_;
     QPainter painter_;
-    std::function<void()> refreshHandler_;
+    RefreshHandler refreshHandler_;
 
     // What the open painter is set to, so that unchanged settings are not passed again.
     Rgb penColor_ = 0;

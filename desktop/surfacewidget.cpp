@@ -12,7 +12,12 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, Rgb background, QSize size)
     setPalette(pal);
     // The image covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setRefreshHandler([this] { repaint(); });
+    // A tick of the diagram changes only its two points: copying the whole image to the window
+    // each time would cost more than drawing them.
+    surface_.setRefreshHandler([this](const QRect& changed) {
+        if (!changed.isEmpty())
+            repaint(changed);
+    });
 }
 
 void SurfaceWidget::followDevicePixelRatio() {

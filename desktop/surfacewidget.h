@@ -8,8 +8,8 @@
 
 // The picture box the figure is drawn on: a fixed-size widget that only shows the surface's
 // image. The image follows the widget's device pixel ratio; after a change it is made anew and
-// the ratio handler draws the figure again at once. Refresh on the surface repaints the widget
-// at once.
+// the ratio handler draws the figure again at once. Refresh on the surface repaints at once the
+// part of the widget whose image changed since the last Refresh.
 class SurfaceWidget : public QWidget {
 public:
     // `size` in logical pixels; empty for the picture box's.

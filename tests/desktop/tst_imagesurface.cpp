@@ -128,6 +128,8 @@ private slots:
     void restoreRefused();
     void diagramOnKeptImageAsWholeRedraw_data();
     void diagramOnKeptImageAsWholeRedraw();
+    void refreshHandsOverChangedArea_data();
+    void refreshHandsOverChangedArea();
 };
 
 void TestImageSurface::size() {
@@ -345,7 +347,7 @@ void TestImageSurface::refreshHandsOverFinishedImage() {
     int calls = 0;
     bool painting = true;
     QRgb seen = 0;
-    s.setRefreshHandler([&] {
+    s.setRefreshHandler([&](const QRect&) {
         ++calls;
         painting = s.image().paintingActive();
         seen = s.image().pixel(100, 30);
@@ -547,7 +549,7 @@ void TestImageSurface::diagramOnKeptImageAsWholeRedraw() {
     ImageSurface ticking(ratio);
     Diagram diagram(ticking, width, height);
     int refreshes = 0;
-    ticking.setRefreshHandler([&] { ++refreshes; });
+    ticking.setRefreshHandler([&](const QRect&) { ++refreshes; });
     for (int time : {1000, 1100, 7000}) {
         const FrameValues f = computeFrame(orbit, time, 10000);
         diagram.zeichnen(e, f);
@@ -556,6 +558,139 @@ void TestImageSurface::diagramOnKeptImageAsWholeRedraw() {
         QCOMPARE(ticking.image(), whole.image());
     }
     QCOMPARE(refreshes, 3);
+}
+
+namespace {
+// The diagram at the design's start on a surface of its own, the time moving by `step`.
+struct DiagramTicks {
+    static constexpr double kE = 0.6;
+    static constexpr int kTimeMax = 10000;
+
+    explicit DiagramTicks(qreal ratio) : surface(ratio) {
+        orbit.e = kE;
+        orbit.neueEllipse(5.2f);
+    }
+    FrameValues at(int time) const { return computeFrame(orbit, time, kTimeMax); }
+    void tick(int time) { diagram.zeichnen(kE, at(time)); }
+    // Both points of the moment `f`, in logical pixels.
+    QList<QPointF> points(const FrameValues& f) const {
+        const PlotArea& area = diagram.plot();
+        const double x = area.x(f.M) * kPxPerCm;
+        return {{x, area.y(f.E) * kPxPerCm}, {x, area.y(f.ny) * kPxPerCm}};
+    }
+
+    ImageSurface surface;
+    OrbitState orbit;
+    Diagram diagram{surface, cm(ImageSurface::kWidth), cm(ImageSurface::kHeight)};
+};
+
+// Device pixels that differ between `a` and `b` and lie outside `area` (logical pixels).
+QString changedOutside(const QImage& a, const QImage& b, const QRect& area, qreal ratio) {
+    QString failures;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            ++differing;
+            const QPoint logical(static_cast<int>(std::floor(x / ratio)),
+                                 static_cast<int>(std::floor(y / ratio)));
+            if (!area.contains(logical) && failures.size() < 400)
+                failures += QStringLiteral(" (%1,%2)").arg(x).arg(y);
+        }
+    }
+    if (differing == 0)
+        return QStringLiteral("nothing changed");
+    return failures;
+}
+} // namespace
+
+using Step = std::function<void(DiagramTicks&)>;
+Q_DECLARE_METATYPE(Step)
+
+// Refresh hands over where the image changed since the last Refresh: around the diagram's
+// points, the old ones put back included, after a tick; all of it after a clear, a text or a
+// new pixel ratio; nothing where nothing was drawn. The next Refresh starts afresh.
+void TestImageSurface::refreshHandsOverChangedArea_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("expected"); // "small", "whole" or "none"
+
+    const Step tick = [](DiagramTicks& d) { d.tick(1100); };
+    // The old points put back and nothing drawn over them.
+    const Step restoreOnly = [](DiagramTicks& d) { QVERIFY(d.surface.Restore()); };
+    const Step line = [](DiagramTicks& d) { d.surface.Line(0.3f, 0.71f, 4.13f, 2.2f, kBlue); };
+    const Step arc = [](DiagramTicks& d) {
+        d.surface.Circle(8.3f, 9.1f, 0.8f, kWhite, 0.4f, 2.9f);
+    };
+    const Step cleared = [](DiagramTicks& d) { d.surface.Cls(); };
+    const Step text = [](DiagramTicks& d) {
+        d.surface.CurrentX(cm(10));
+        d.surface.CurrentY(cm(10));
+        d.surface.Print("M");
+    };
+    const Step newRatio = [](DiagramTicks& d) { d.surface.setDevicePixelRatio(1.25); };
+    const Step nothing = [](DiagramTicks&) {};
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("diagram tick, ratio %g", ratio) << ratio << tick << "small";
+        QTest::addRow("restored only, ratio %g", ratio) << ratio << restoreOnly << "small";
+    }
+    QTest::newRow("slanted line") << 1.5 << line << "small";
+    QTest::newRow("arc") << 1.5 << arc << "small";
+    QTest::newRow("cleared") << 1.0 << cleared << "whole";
+    QTest::newRow("text") << 1.5 << text << "whole";
+    QTest::newRow("new pixel ratio") << 1.0 << newRatio << "whole";
+    QTest::newRow("nothing drawn") << 1.0 << nothing << "none";
+}
+
+void TestImageSurface::refreshHandsOverChangedArea() {
+    QFETCH(qreal, ratio);
+    QFETCH(Step, step);
+    QFETCH(QString, expected);
+
+    DiagramTicks d(ratio);
+    QList<QRect> handed;
+    d.surface.setRefreshHandler([&](const QRect& area) { handed << area; });
+    d.tick(1000);
+    const QRect whole(QPoint(0, 0), d.surface.size());
+    QCOMPARE(handed, QList<QRect>{whole}); // a new image
+    const QImage before = d.surface.image().copy();
+
+    step(d);
+    if (handed.size() == 1) // the diagram shows what it drew itself
+        d.surface.Refresh();
+    QCOMPARE(handed.size(), 2);
+    const QRect area = handed.last();
+    if (expected == QLatin1String("whole")) {
+        QCOMPARE(area, whole);
+    } else if (expected == QLatin1String("none")) {
+        QVERIFY(area.isEmpty());
+    } else {
+        QVERIFY(!area.isEmpty());
+        QVERIFY(whole.contains(area));
+        const double share = double(area.width()) * area.height() / whole.width() / whole.height();
+        QVERIFY2(share < 0.05, qPrintable(QStringLiteral("%1 of the image").arg(share)));
+        if (d.surface.image().size() == before.size()) {
+            const QString outside = changedOutside(before, d.surface.image(), area, ratio);
+            QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("outside %1,%2 %3x%4:%5")
+                                                       .arg(area.x())
+                                                       .arg(area.y())
+                                                       .arg(area.width())
+                                                       .arg(area.height())
+                                                       .arg(outside)));
+        }
+    }
+    if (QTest::currentDataTag() == QByteArrayLiteral("diagram tick, ratio 1")) {
+        for (int time : {1000, 1100})
+            for (const QPointF& p : d.points(d.at(time)))
+                QVERIFY2(area.contains(p.toPoint()),
+                         qPrintable(QStringLiteral("point at %1, %2").arg(p.x()).arg(p.y())));
+    }
+
+    // Handed over once: the next Refresh has nothing more to show.
+    d.surface.Refresh();
+    QCOMPARE(handed.size(), 3);
+    QVERIFY(handed.last().isEmpty());
 }
 
 QTEST_MAIN(TestImageSurface)
