@@ -1,8 +1,12 @@
+#include "diagram.h"
+#include "framevalues.h"
 #include "mainwindow.h"
+#include "orbitstate.h"
 #include "palette.h"
 #include "surfacewidget.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QFile>
 #include <QScreen>
@@ -35,11 +39,14 @@ void drawLine(Surface& s) {
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QList<QRect> rects;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            rects << static_cast<QPaintEvent*>(event)->rect();
+        }
         return false;
     }
 };
@@ -50,6 +57,43 @@ const char kTwoScreens[] = R"({"screens": [
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
     {"name": "double", "x": 1000, "y": 0, "width": 1000, "height": 800,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+
+// What the window shows, in device pixels: a partial repaint leaves the rest of it as it was,
+// unlike QWidget::grab, which paints the whole widget anew. The offscreen platform shows the
+// window's backing store; its screen grab would cut that to the logical size. Its screens of
+// another pixel ratio paint at the logical size: device pixels need QT_SCALE_FACTOR.
+QImage onScreen(const QWidget& w) {
+    const qreal ratio = w.devicePixelRatioF();
+    const QSize size(qRound(w.width() * ratio), qRound(w.height() * ratio));
+    QImage shown;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QPaintDevice* const device = w.backingStore()->paintDevice();
+        if (device->devType() == QInternal::Image)
+            shown = static_cast<const QImage*>(device)->copy(QRect(QPoint(0, 0), size));
+    } else {
+        shown = w.screen()->grabWindow(w.winId()).toImage();
+    }
+    return shown.convertToFormat(QImage::Format_RGB32);
+}
+
+// Device pixels where `shown` differs from `image`, a few of them by position.
+QString differences(const QImage& shown, const QImage& image) {
+    if (shown.size() != image.size())
+        return QStringLiteral("%1x%2 shown for %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(image.width())
+            .arg(image.height());
+    QString where;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (shown.pixel(x, y) != image.pixel(x, y) && ++count <= 8)
+                where += QStringLiteral(" (%1,%2)").arg(x).arg(y);
+        }
+    }
+    return count == 0 ? QString() : QStringLiteral("%1 pixels:%2").arg(count).arg(where);
+}
 } // namespace
 
 class TestSurfaceWidget : public QObject {
@@ -59,6 +103,8 @@ private slots:
     void refreshPaintsAtOnce();
     void newPixelRatioDrawnAtOnce();
     void windowRedrawsAtNewPixelRatio();
+    void showsImageWhileDiagramTicks_data();
+    void showsImageWhileDiagramTicks();
 };
 
 void TestSurfaceWidget::fixedSizeAndBackground() {
@@ -195,6 +241,71 @@ void TestSurfaceWidget::windowRedrawsAtNewPixelRatio() {
     QCOMPARE(window.form().Label10.Caption(), readout);
     const QImage shown = window.picture().grab().toImage();
     QCOMPARE(shown.pixel((sun * kPxPerCm * ratio).toPoint()), sunColour);
+}
+
+// The diagram ticking at one e, the time moving: each tick repaints only around its points,
+// and the window shows exactly the surface's image after every tick, the old points gone. At
+// the lowest pixel ratio of the screens; CTest runs it also at 1.5 and 2.
+void TestSurfaceWidget::showsImageWhileDiagramTicks_data() {
+    QTest::addColumn<double>("e");
+    QTest::addColumn<int>("start"); // time position, of 10000 per orbit
+    QTest::addColumn<int>("speed"); // time steps per tick
+    QTest::newRow("e = 0.6") << 0.6 << 1000 << 37;
+    // Near perihelion ν jumps far between ticks: the old and the new point lie apart.
+    QTest::newRow("e = 0.97, fast after perihelion") << 0.97 << 20 << 151;
+    // Across the end of the orbit the points jump from the right edge to the left.
+    QTest::newRow("e = 0.6, across perihelion") << 0.6 << 9500 << 37;
+}
+
+void TestSurfaceWidget::showsImageWhileDiagramTicks() {
+    QFETCH(double, e);
+    QFETCH(int, start);
+    QFETCH(int, speed);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* const screen =
+        *std::min_element(screens.begin(), screens.end(), [](const QScreen* a, const QScreen* b) {
+            return a->devicePixelRatio() < b->devicePixelRatio();
+        });
+
+    const QSize size(494, 494);
+    SurfaceWidget w(nullptr, palette::kStandard.background, size);
+    OrbitState orbit;
+    orbit.e = e;
+    orbit.neueEllipse(5.2f);
+    Diagram diagram(w.surface(), cm(size.width()), cm(size.height()));
+    w.move(screen->geometry().topLeft() + QPoint(20, 20));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.image().devicePixelRatio(), screen->devicePixelRatio());
+    int time = start;
+    diagram.zeichnen(e, computeFrame(orbit, time, 10000));
+    QCoreApplication::processEvents();
+    QString failures = differences(onScreen(w), w.image());
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    QList<bool> wrapped;
+    for (int tick = 1; tick <= 40; ++tick) {
+        wrapped << (time + speed >= 10000);
+        time = (time + speed) % 10000;
+        diagram.zeichnen(e, computeFrame(orbit, time, 10000));
+        // No event loop ran: what the window shows is what the tick's repaint put there.
+        failures = differences(onScreen(w), w.image());
+        QVERIFY2(
+            failures.isEmpty(),
+            qPrintable(QStringLiteral("tick %1 at time %2: %3").arg(tick).arg(time).arg(failures)));
+    }
+    // One repaint a tick, a small one but where the points jumped across the whole diagram.
+    QCOMPARE(counter.paints, 40);
+    for (int tick = 0; tick < 40; ++tick) {
+        const QRect r = counter.rects[tick];
+        const double share = double(r.width()) * r.height() / size.width() / size.height();
+        QVERIFY2(
+            wrapped[tick] || share < 0.05,
+            qPrintable(
+                QStringLiteral("tick %1 repainted %2 of the widget").arg(tick + 1).arg(share)));
+    }
 }
 
 // Under the offscreen platform, as CTest runs the Qt tests, two screens of different pixel
