@@ -7,6 +7,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 // The canvas side, in library.js: each function does one thing to the context of canvas `h`.
@@ -27,11 +28,14 @@ double kc_width(int h, const char* text);
 void kc_text(int h, const char* text, double x, double y);
 void kc_frame(int h, int frames);
 void kc_keep(int h);
-void kc_restore(int h);
+void kc_restore(int h, int x, int y, int width, int height);
 }
 
 namespace {
 constexpr std::size_t kMaxFonts = 32;
+// Round what a line or an outline covers: half its width, the anti-aliasing beside it, and a
+// pixel for the rounding to device pixels.
+constexpr double kPenMargin = 2;
 
 // Every text is set in the start font's families: "Symbol" only changes the letters, and the
 // fallback has the Greek ones.
@@ -83,8 +87,27 @@ void CanvasSurface::useFill(Rgb color) {
     fillInContext_ = static_cast<long>(color);
 }
 
+void CanvasSurface::changed(double left, double top, double right, double bottom) {
+    if (changedLeft_ > changedRight_) {
+        changedLeft_ = left;
+        changedTop_ = top;
+        changedRight_ = right;
+        changedBottom_ = bottom;
+    } else {
+        changedLeft_ = std::fmin(changedLeft_, left);
+        changedTop_ = std::fmin(changedTop_, top);
+        changedRight_ = std::fmax(changedRight_, right);
+        changedBottom_ = std::fmax(changedBottom_, bottom);
+    }
+}
+
+void CanvasSurface::changedAll() {
+    changed(-kPenMargin, -kPenMargin, width_ / scale_ + kPenMargin, height_ / scale_ + kPenMargin);
+}
+
 void CanvasSurface::Cls() {
     kc_clear(handle_, static_cast<int>(background_));
+    changedAll();
 }
 
 void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
@@ -93,7 +116,11 @@ void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb color) {
     surfacechecks::coordinate(x2);
     surfacechecks::coordinate(y2);
     useStroke(color);
-    kc_line(handle_, pixelCentre(x1), pixelCentre(y1), pixelCentre(x2), pixelCentre(y2));
+    const double ax = pixelCentre(x1), ay = pixelCentre(y1);
+    const double bx = pixelCentre(x2), by = pixelCentre(y2);
+    kc_line(handle_, ax, ay, bx, by);
+    changed(std::fmin(ax, bx) - kPenMargin, std::fmin(ay, by) - kPenMargin,
+            std::fmax(ax, bx) + kPenMargin, std::fmax(ay, by) + kPenMargin);
 }
 
 void CanvasSurface::outline(float x, float y, float radius, Rgb color, float aspect) {
@@ -103,7 +130,9 @@ void CanvasSurface::outline(float x, float y, float radius, Rgb color, float asp
     useStroke(color);
     if (filled())
         useFill(fillColor());
-    kc_ellipse(handle_, pixelCentre(x), pixelCentre(y), rx, ry, filled() ? 1 : 0);
+    const double cx = pixelCentre(x), cy = pixelCentre(y);
+    kc_ellipse(handle_, cx, cy, rx, ry, filled() ? 1 : 0);
+    changed(cx - rx - kPenMargin, cy - ry - kPenMargin, cx + rx + kPenMargin, cy + ry + kPenMargin);
 }
 
 void CanvasSurface::Circle(float x, float y, float radius, Rgb color) {
@@ -120,8 +149,9 @@ void CanvasSurface::Circle(float x, float y, float radius, Rgb color, float star
     if (span == 0)
         return;
     useStroke(color);
-    kc_arc(handle_, pixelCentre(x), pixelCentre(y), std::fabs(px(radius)),
-           static_cast<double>(start), span);
+    const double cx = pixelCentre(x), cy = pixelCentre(y), r = std::fabs(px(radius));
+    kc_arc(handle_, cx, cy, r, static_cast<double>(start), span);
+    changed(cx - r - kPenMargin, cy - r - kPenMargin, cx + r + kPenMargin, cy + r + kPenMargin);
 }
 
 void CanvasSurface::fontChanged() {
@@ -170,6 +200,8 @@ float CanvasSurface::TextHeight(const std::string& utf8) {
 }
 
 double CanvasSurface::printText(const std::string& utf8) {
+    // A text is seldom drawn between ticks; its box is not worth measuring.
+    changedAll();
     const FontMetrics& f = font();
     useFill(foreColor());
     const std::string text = shown(utf8);
@@ -195,11 +227,21 @@ void CanvasSurface::Refresh() {
 void CanvasSurface::Keep() {
     kc_keep(handle_);
     kept_ = true;
+    changedRight_ = changedLeft_ - 1;
 }
 
 bool CanvasSurface::Restore() {
     if (!kept_)
         return false;
-    kc_restore(handle_);
+    if (changedLeft_ <= changedRight_) {
+        // In whole device pixels, outwards, within the backing store.
+        const int left = std::max(0, static_cast<int>(std::floor(changedLeft_ * scale_)));
+        const int top = std::max(0, static_cast<int>(std::floor(changedTop_ * scale_)));
+        const int right = std::min(width_, static_cast<int>(std::ceil(changedRight_ * scale_)));
+        const int bottom = std::min(height_, static_cast<int>(std::ceil(changedBottom_ * scale_)));
+        if (right > left && bottom > top)
+            kc_restore(handle_, left, top, right - left, bottom - top);
+    }
+    changedRight_ = changedLeft_ - 1;
     return true;
 }

@@ -46,7 +46,8 @@ public:
     float TextHeight(const std::string& utf8) override;
     void Refresh() override;
     // The image is kept on a second canvas of the same backing store, off the page; a new
-    // backing store forgets it.
+    // backing store forgets it. Restore copies back only what was drawn on since Keep or the
+    // last Restore, so that a tick of the diagram moves a few hundred pixels, not the panel.
     void Keep() override;
     bool Restore() override;
 
@@ -69,6 +70,10 @@ private:
     std::string shown(const std::string& utf8) const;
     void outline(float x, float y, float radius, Rgb color, float aspect);
     void forgetContextState();
+    // The box from (left, top) to (right, bottom), in pixels of the design, has been drawn on;
+    // with the width of the pen round it.
+    void changed(double left, double top, double right, double bottom);
+    void changedAll();
 
     int handle_ = -1;
     Rgb background_;
@@ -77,6 +82,8 @@ private:
     int height_ = 0;
     int frames_ = 0;
     bool kept_ = false;
+    // Drawn on since Keep or Restore, in pixels of the design; empty while left > right.
+    double changedLeft_ = 0, changedTop_ = 0, changedRight_ = -1, changedBottom_ = -1;
 
     // What the context holds, to skip assignments that change nothing; -1 unknown.
     long strokeInContext_ = -1;

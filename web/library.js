@@ -226,11 +226,12 @@ mergeInto(LibraryManager.library, {
         }
         k.getContext('2d', { alpha: false }).drawImage(s.canvas, 0, 0);
     },
-    kc_restore: function (h) {
+    // Only the device pixels in the box from (x, y), width by height.
+    kc_restore: function (h, x, y, width, height) {
         var s = Module.kc[h];
         s.ctx.save();
         s.ctx.setTransform(1, 0, 0, 1, 0, 0);
-        s.ctx.drawImage(s.kept, 0, 0);
+        s.ctx.drawImage(s.kept, x, y, width, height, x, y, width, height);
         s.ctx.restore();
     },
 });

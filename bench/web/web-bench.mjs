@@ -57,7 +57,7 @@ const browser = await launchChromium();
 // Pages' contexts not closed yet.
 const contexts = new Set();
 
-async function openPage({ width = 775, height = 614, ratio = 1 } = {}) {
+async function openPage({ width = 775, height = 614, ratio = 1, hash = '' } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, locale: 'de-DE',
                                                deviceScaleFactor: ratio });
     contexts.add(context);
@@ -65,7 +65,7 @@ async function openPage({ width = 775, height = 614, ratio = 1 } = {}) {
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
     await page.addInitScript(instrument);
-    await page.goto(url);
+    await page.goto(url + hash);
     await page.waitForFunction(() => window.bench.firstPaint !== undefined);
     return { context, page, requests };
 }
@@ -117,18 +117,20 @@ try {
             '≤ 1 × 775 x 614', phone <= design);
     }
 
-    // CPU of the running animation, all of Chromium's processes, at the design's size and on a
-    // projector, in turns so that both meet the same load from elsewhere.
+    // CPU of the running animation, all of Chromium's processes, at the design's size, on a
+    // projector with and without the diagram and on a phone, in turns so that all meet the same
+    // load from elsewhere.
     {
         const cdp = await browser.newBrowserCDPSession();
         const cpu = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
             .reduce((sum, p) => sum + p.cpuTime, 0);
-        const share = { small: [], large: [], phone: [] };
+        const share = { small: [], large: [], diagram: [], phone: [] };
         for (let round = 0; round < (quick ? 1 : 3); ++round) {
-            for (const [key, width, height, ratio] of [['small', 775, 614, 1],
-                                                       ['large', 1920, 1080, 1],
-                                                       ['phone', 390, 844, 3]]) {
-                const { context, page } = await openPage({ width, height, ratio });
+            for (const [key, width, height, ratio, hash] of [['small', 775, 614, 1, ''],
+                                                             ['large', 1920, 1080, 1, ''],
+                                                             ['diagram', 1920, 1080, 1, '#plot=1'],
+                                                             ['phone', 390, 844, 3, '']]) {
+                const { context, page } = await openPage({ width, height, ratio, hash });
                 await page.click('#Check1');
                 await page.waitForTimeout(500);
                 const c0 = await cpu(), t0 = performance.now();
@@ -144,6 +146,10 @@ try {
         row(`CPU while animating at 1920 x 1080, median of ${share.large.length}`,
             `${pct(large)} (${(large / small).toFixed(2)} × 775 x 614)`, '≤ 1.5 × 775 x 614',
             large <= 1.5 * small);
+        const diagram = median(share.diagram);
+        row(`CPU while animating at 1920 x 1080 with the diagram, median of ${share.diagram.length}`,
+            `${pct(diagram)} (${(diagram / large).toFixed(2)} × without)`, '≤ 1.3 × without',
+            diagram <= 1.3 * large);
         const phone = median(share.phone);
         row(`CPU while animating at 390 x 844 at 3×, compact, median of ${share.phone.length}`,
             `${pct(phone)} (${(phone / small).toFixed(2)} × 775 x 614)`, '≤ 1.25 × 775 x 614',

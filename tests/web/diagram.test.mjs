@@ -14,11 +14,11 @@ const curveE = hex(0x4b9696);
 const curveNy = hex(0x7d6e64);
 
 // The diagram in pixels of the design: a square 494 px on a side, its axes 1.5 cm from the left,
-// 0.6 from the right, 0.9 from the top and 1.3 from the bottom, both 0° to 360°.
+// 0.7 from the right, 0.9 from the top and 1.3 from the bottom, both 0° to 360°.
 const side = 494;
 const plot = {
     left: 1.5 * pxPerCm, bottom: side - 1.3 * pxPerCm,
-    width: side - 2.1 * pxPerCm, height: side - 2.2 * pxPerCm,
+    width: side - 2.2 * pxPerCm, height: side - 2.2 * pxPerCm,
 };
 const at = (M, angle) => [plot.left + M / (2 * Math.PI) * plot.width,
                           plot.bottom - angle / (2 * Math.PI) * plot.height];
@@ -202,6 +202,38 @@ describe('the moment on the curves', () => {
         assert.ok(changed[0] >= at(before, 0)[0] * k - margin &&
                   changed[1] <= at(after, 0)[0] * k + margin, JSON.stringify(changed));
         await close();
+    });
+
+    test('after many ticks the panel shows what a fresh page draws for that moment', async () => {
+        // Each tick puts back only the pixels round the last points: nothing may stay behind,
+        // also at a scale that does not divide the pixels evenly and across perihelion.
+        const canvas = (page) => page.evaluate(() => {
+            const c = document.getElementById('diagram');
+            const copy = new OffscreenCanvas(c.width, c.height).getContext('2d');
+            copy.drawImage(c, 0, 0);
+            return Array.from(copy.getImageData(0, 0, c.width, c.height).data);
+        });
+        const first = await open({ width: 1600, height: 900, ratio: 1.5, clock: true,
+                                   hash: '#plot=1&e=0.97&M=300&speed=37' });
+        await first.page.click('#Check1-box');
+        await first.page.clock.runFor(5000);
+        await first.page.click('#Check1-box');
+        // The address follows once the set-up has settled.
+        await first.page.clock.runFor(1000);
+        const link = await first.page.evaluate(() => location.hash);
+        assert.match(link, /plot=1/);
+        assert.doesNotMatch(link, /M=300&/);
+        const ticked = await canvas(first.page);
+        await first.close();
+
+        const fresh = await open({ width: 1600, height: 900, ratio: 1.5, hash: link });
+        const drawn = await canvas(fresh.page);
+        await fresh.close();
+        assert.equal(ticked.length, drawn.length);
+        let differing = 0;
+        for (let i = 0; i < drawn.length; ++i)
+            differing += ticked[i] !== drawn[i];
+        assert.equal(differing, 0);
     });
 
     test('its description is held back while the animation runs', async () => {
