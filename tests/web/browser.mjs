@@ -1,10 +1,13 @@
-// What the browser tests share: the system's headless Chromium, the page opened from file://,
-// its canvas pixels, the start figure's geometry and Chromium's accessibility tree.
+// What the browser tests share: the system's headless Chromium, the page opened from file://
+// or from a static server on localhost, its canvas pixels, touches, the start figure's geometry
+// and Chromium's accessibility tree.
 // KEPLER_PAGE names the built page. A test file calls useBrowser() once before its tests.
 import { after, afterEach, before } from 'node:test';
 import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { dirname, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { existsSync } from 'node:fs';
+import { copyFileSync, existsSync, readFileSync } from 'node:fs';
 import { launchChromium } from './chromium.mjs';
 
 const pagePath = process.env.KEPLER_PAGE;
@@ -60,8 +63,7 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
     if (init)
         await page.addInitScript(init);
     await page.goto(url + hash);
-    await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
-                               null, { timeout: 10000 });
+    await figureDrawn(page);
     // From here the page's time stands still but for what the test lets pass.
     if (clock)
         await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
@@ -72,6 +74,12 @@ export async function open({ width = 775, height = 614, ratio = 1, locale = 'de-
     };
     stillOpen.add(close);
     return { page, context, problems, requests, messages, close };
+}
+
+// Waits until the page has drawn its figure a few times.
+export function figureDrawn(page) {
+    return page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
+                                null, { timeout: 10000 });
 }
 
 export function frames(page) {
@@ -90,6 +98,75 @@ export function readout(page) {
 
 export function checked(page, box) {
     return page.evaluate((id) => document.getElementById(id).checked, box);
+}
+
+// Touches through Chromium's input layer, as a touch screen delivers them.
+export async function touch(context, page) {
+    const cdp = await context.newCDPSession(page);
+    const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    return {
+        start: (x, y) => send('touchStart', [{ x, y }]),
+        move: (x, y) => send('touchMove', [{ x, y }]),
+        end: () => send('touchEnd', []),
+    };
+}
+
+// ---- Served over HTTP ----
+
+// The files the README says to copy to a web server: the app, whole.
+export const appFiles = ['index.html', 'manifest.webmanifest', 'service-worker.js', 'icon-192.png',
+                         'icon-512.png'];
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+
+// Copies the built app's files into a folder.
+export function copyApp(folder) {
+    for (const name of appFiles)
+        copyFileSync(join(dirname(pagePath), name), join(folder, name));
+}
+
+// A plain static web server on localhost. `site` maps a first path segment ('' for the root)
+// to `{ folder, modified }`, looked up at each request, so a test may put another build
+// in its place; an address ending in the segment's slash is its index.html, and only the app's
+// files are served. With `modified` (a Date) the files say that date and are answered 304 to a
+// browser that has them from then on; without, no dates and no caching headers at all.
+export async function serveStatic(site) {
+    const server = createServer((request, response) => {
+        const path = new URL(request.url, 'http://x').pathname;
+        const segment = Object.keys(site).sort((a, b) => b.length - a.length)
+            .find((s) => path.startsWith(s ? `/${s}/` : '/'));
+        const name = segment === undefined ? '' :
+            path.slice(segment ? segment.length + 2 : 1) || 'index.html';
+        if (!appFiles.includes(name)) {
+            response.writeHead(404).end();
+            return;
+        }
+        const { folder, modified } = site[segment];
+        const headers = { 'content-type': types[extname(name)] };
+        if (modified) {
+            const since = Date.parse(request.headers['if-modified-since'] ?? '');
+            if (Math.floor(modified / 1000) <= Math.floor(since / 1000)) {
+                response.writeHead(304).end();
+                return;
+            }
+            headers['last-modified'] = modified.toUTCString();
+        }
+        response.writeHead(200, headers);
+        response.end(readFileSync(join(folder, name)));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    return { origin, close: () => server.close() };
+}
+
+// Waits until a service worker controls the page and has its files.
+export function offlineReady(page) {
+    return page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+        return true;
+    });
 }
 
 // ---- The canvas ----
@@ -129,6 +206,10 @@ export function shows(pixel, colour) {
         residual += Math.abs(d[i] - coverage * v[i]);
     return coverage > 0.3 && residual < 20;
 }
+
+// The start figure's elements that show: all but the projection, which starts switched off.
+export const allShown = ['planet', 'planet1', 'planet2', 'circle', 'ellipse', 'M arc', 'E arc',
+                         'ny arc'];
 
 // The start figure, e = 0.6 at time 1000, worked out independently of the program: the e
 // label's top edge (7530 twips) sizes the orbit.

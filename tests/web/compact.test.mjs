@@ -2,12 +2,11 @@
 // off, worked by touch, kept through a rotation, and the same controls for assistive tools.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { checked, colours, devicePixel, open, pixels, readout, useBrowser, value,
+import { allShown, checked, colours, devicePixel, open, pixels, readout, touch, useBrowser, value,
          visibleElements } from './browser.mjs';
 
 useBrowser();
 
-const allShown = ['planet', 'planet1', 'planet2', 'circle', 'ellipse', 'M arc', 'E arc', 'ny arc'];
 const phones = [
     { name: '360 x 640', width: 360, height: 640, ratio: 2 },
     { name: '360 x 640', width: 360, height: 640, ratio: 3 },
@@ -121,17 +120,6 @@ describe('laid out for a finger', () => {
         }
     });
 });
-
-// Touches through Chromium's input layer, as a touch screen delivers them.
-async function touch(context, page) {
-    const cdp = await context.newCDPSession(page);
-    const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    return {
-        start: (x, y) => send('touchStart', [{ x, y }]),
-        move: (x, y) => send('touchMove', [{ x, y }]),
-        end: () => send('touchEnd', []),
-    };
-}
 
 async function centreOf(page, selector) {
     await page.locator(selector).scrollIntoViewIfNeeded();

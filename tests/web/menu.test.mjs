@@ -5,11 +5,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join } from 'node:path';
-import { accessibilityTree, checked, open, pageUrl, readout, useBrowser, value } from './browser.mjs';
+import { join } from 'node:path';
+import { accessibilityTree, checked, copyApp, open, pageUrl, readout, serveStatic, useBrowser,
+         value } from './browser.mjs';
 
 useBrowser();
 
@@ -89,24 +89,10 @@ describe('sharing the set-up', () => {
 
     test('the QR code over a local server decodes back to the link', async () => {
         const site = mkdtempSync(join(folder, 'site-'));
-        const appFiles = ['index.html', 'manifest.webmanifest', 'service-worker.js',
-                          'icon-192.png', 'icon-512.png'];
-        for (const name of appFiles)
-            copyFileSync(join(dirname(process.env.KEPLER_PAGE), name), join(site, name));
-        const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                        '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-        const server = createServer((request, response) => {
-            const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
-            if (!appFiles.includes(name)) {
-                response.writeHead(404).end();
-                return;
-            }
-            response.writeHead(200, { 'content-type': types[extname(name)] });
-            response.end(readFileSync(join(site, name)));
-        });
-        await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+        copyApp(site);
+        const server = await serveStatic({ '': { folder: site } });
         try {
-            const base = `http://127.0.0.1:${server.address().port}/`;
+            const base = `${server.origin}/`;
             const { page, close } = await open({ ...tablet, url: base, hash: '#e=0.3&M=120' });
             await choose(page, 'qrCode');
             const qr = page.locator('#menu-dialog .qr');

@@ -2,55 +2,29 @@
 // to copy, it can be installed and then starts and animates with the network gone.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join } from 'node:path';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { launchOptions } from './chromium.mjs';
-import { frames, open, useBrowser } from './browser.mjs';
+import { copyApp, figureDrawn, frames, offlineReady, open, serveStatic,
+         useBrowser } from './browser.mjs';
 
 useBrowser();
-
-const appFiles = ['index.html', 'manifest.webmanifest', 'service-worker.js', 'icon-192.png',
-                  'icon-512.png'];
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 let folder, server, base;
 before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'kepler-site-'));
-    for (const name of appFiles)
-        copyFileSync(join(dirname(process.env.KEPLER_PAGE), name), join(folder, name));
+    copyApp(folder);
     // Serves the folder and nothing else, the folder's address as its index.html.
-    server = createServer((request, response) => {
-        const name = new URL(request.url, 'http://x').pathname.replace(/^\/kepler\//, '') ||
-                     'index.html';
-        if (!appFiles.includes(name)) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { 'content-type': types[extname(name)] });
-        response.end(readFileSync(join(folder, name)));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    base = `http://127.0.0.1:${server.address().port}/kepler/`;
+    server = await serveStatic({ kepler: { folder } });
+    base = `${server.origin}/kepler/`;
 });
 after(() => {
     server?.close();
     if (folder)
         rmSync(folder, { recursive: true, force: true });
 });
-
-// Waits until the service worker controls the page and has its files.
-function offlineReady(page) {
-    return page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-            await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-        return true;
-    });
-}
 
 describe('app', () => {
     test('is installable by Chromium\'s own check, with its name, icons and colours', async () => {
@@ -99,8 +73,7 @@ describe('app', () => {
                 await page.goto(address + '#palette=projector');
             else
                 await page.reload();
-            await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
-                                       null, { timeout: 10000 });
+            await figureDrawn(page);
             const before = await frames(page);
             await page.click('#Check1');
             await page.waitForFunction((n) => Number(document.getElementById('P').dataset.frames) > n + 5,

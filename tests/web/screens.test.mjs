@@ -2,12 +2,11 @@
 // worked by touch as by the mouse.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { checked, colours, devicePixel, frames, hex, open, pixels, readout, value,
-         useBrowser, visibleElements } from './browser.mjs';
+import { allShown, checked, colours, devicePixel, frames, hex, open, pixels, readout, touch,
+         value, useBrowser, visibleElements } from './browser.mjs';
 
 useBrowser();
 
-const allShown = ['planet', 'planet1', 'planet2', 'circle', 'ellipse', 'M arc', 'E arc', 'ny arc'];
 const viewports = [
     { name: 'the design\'s 775 x 614', width: 775, height: 614, ratio: 1 },
     { name: 'twice the design, 1550 x 1228', width: 1550, height: 1228, ratio: 1 },
@@ -36,18 +35,6 @@ const near = (a, b, within) => Math.abs(a - b) <= within;
 async function centre(page, selector) {
     const r = await page.locator(selector).boundingBox();
     return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-}
-
-// Touches through Chromium's input layer, as a touch screen delivers them.
-async function touch(context, page) {
-    const cdp = await context.newCDPSession(page);
-    const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    return {
-        start: (x, y) => send('touchStart', [{ x, y }]),
-        move: (x, y) => send('touchMove', [{ x, y }]),
-        end: () => send('touchEnd', []),
-        cdp,
-    };
 }
 
 // The start figure's discs at their centres and its empty corner, scaled by `k` device pixels

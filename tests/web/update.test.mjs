@@ -4,20 +4,16 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { open, useBrowser } from './browser.mjs';
+import { appFiles, copyApp, figureDrawn, offlineReady, open, serveStatic,
+         useBrowser } from './browser.mjs';
 
 useBrowser();
 
 const source = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
-const appFiles = ['index.html', 'manifest.webmanifest', 'service-worker.js', 'icon-192.png',
-                  'icon-512.png'];
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 // Each build's files as a copy that kept their times shows them: A's a year old, B's a month.
 const day = 24 * 3600 * 1000;
 const lastModified = { A: new Date(Date.now() - 365 * day), B: new Date(Date.now() - 30 * day) };
@@ -31,8 +27,7 @@ const site = {};
 function makeBuild(name) {
     const folder = join(scratch, name);
     mkdirSync(folder);
-    for (const file of appFiles)
-        copyFileSync(join(dirname(process.env.KEPLER_PAGE), file), join(folder, file));
+    copyApp(folder);
     const page = join(folder, 'index.html');
     writeFileSync(page, readFileSync(page, 'utf8')
         .replace('<head>', `<head>\n<meta name="kepler-build" content="${name}">`));
@@ -40,31 +35,14 @@ function makeBuild(name) {
                                     join(folder, 'service-worker.js'),
                                     ...appFiles.filter((f) => f !== 'service-worker.js')
                                         .map((f) => join(folder, f))]);
-    return { build: name, folder };
+    return { build: name, folder, modified: lastModified[name] };
 }
 
 before(async () => {
     scratch = mkdtempSync(join(tmpdir(), 'kepler-builds-'));
     builds = { A: makeBuild('A'), B: makeBuild('B') };
-    server = createServer((request, response) => {
-        const [, folder, rest] = new URL(request.url, 'http://x').pathname.match(/^\/([^/]*)\/(.*)$/) ?? [];
-        const name = rest || 'index.html';
-        if (!site[folder] || !appFiles.includes(name)) {
-            response.writeHead(404).end();
-            return;
-        }
-        const date = lastModified[site[folder].build];
-        const since = Date.parse(request.headers['if-modified-since'] ?? '');
-        if (Math.floor(date / 1000) <= Math.floor(since / 1000)) {
-            response.writeHead(304).end();
-            return;
-        }
-        response.writeHead(200, { 'content-type': types[extname(name)],
-                                  'last-modified': date.toUTCString() });
-        response.end(readFileSync(join(site[folder].folder, name)));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    origin = `http://127.0.0.1:${server.address().port}`;
+    server = await serveStatic(site);
+    origin = server.origin;
 });
 after(() => {
     server?.close();
@@ -72,22 +50,11 @@ after(() => {
         rmSync(scratch, { recursive: true, force: true });
 });
 
-// Waits until a service worker controls the page and has its files.
-function offlineReady(page) {
-    return page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-            await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
-        return true;
-    });
-}
-
 // Starts the page at that address, as opening the installed app does, and waits for its figure.
 async function start(page, address) {
     await page.goto('about:blank');
     await page.goto(address);
-    await page.waitForFunction(() => Number(document.getElementById('P').dataset.frames) >= 3,
-                               null, { timeout: 10000 });
+    await figureDrawn(page);
 }
 
 function build(page) {
