@@ -243,7 +243,12 @@ describe('following the viewport', () => {
             await page.waitForFunction((c) => (document.documentElement.className === 'compact') === c,
                                        compact, { timeout: 5000 });
             assert.deepEqual(await state(), before, `${width} x ${height}`);
-            // Left alone, it stays as it is.
+            // Left alone, it stays as it is: once the redraws the new size asks for are done
+            // (a loop would never get there), no more come.
+            await page.waitForFunction(() => new Promise((resolve) => {
+                const frames = document.getElementById('P').dataset.frames;
+                setTimeout(() => resolve(document.getElementById('P').dataset.frames === frames), 100);
+            }), null, { timeout: 5000 });
             const frames = await page.evaluate(() => document.getElementById('P').dataset.frames);
             await page.waitForTimeout(200);
             assert.equal(await className(), compact ? 'compact' : '');
