@@ -2,9 +2,9 @@
 
 #include "figureexport.h"
 #include "menubutton.h"
+#include "printsheet.h"
 #include "setupapply.h"
 #include "setupkeys.h"
-#include "spokentext.h"
 #include "texts.h"
 
 #include <emscripten/emscripten.h>
@@ -27,8 +27,11 @@ void km_help(const char* title, const char* text, const char* close);
 void km_full_screen();
 void km_watch_full_screen(int index, const char* enter, const char* exit);
 void km_png(const char* canvasId, const char* fileName);
-void km_print_layout(const char* title, const char* svg, const char* lines, const char* linkLabel,
-                     const char* link);
+void km_print_layout(const char* title, const char* svg, int greyed);
+void km_print_line(const char* text);
+void km_print_boxes(const char* heading);
+void km_print_box(const char* caption, int checked, int enabled);
+void km_print_link(const char* heading, const char* link);
 void km_print();
 void km_watch_print();
 void kl_download(const char* contents, const char* type, const char* fileName);
@@ -146,21 +149,16 @@ void ClassroomMenuView::savePng(int scale) {
 }
 
 void ClassroomMenuView::preparePrint() {
-    const texts::Language& words = form_.texts();
-    // On paper in the light palette, which needs no dark ink on the whole sheet.
-    SetupState state = link_.setup();
-    state.palette = &palette::kProjector;
-    const std::string svg = figureSvg(state, measure_);
-    std::string lines = form_.Label1.Caption() + "\n" + spoken::readout(form_) + "\n";
-    for (CheckBox* box : {&form_.Check1, &form_.cP, &form_.cWny, &form_.cKB, &form_.cP1,
-                          &form_.cWM, &form_.cP2, &form_.cWE, &form_.cPrj}) {
-        // Ticks as characters: browsers leave background images off paper.
-        lines += box->Value() == 1 ? "\u2611 " : "\u2610 ";
-        lines += s(words.spokenName(box->design().name)) + "\n";
-    }
-    lines.pop_back();
-    km_print_layout(s(words.title).c_str(), svg.c_str(), lines.c_str(),
-                    s(words.classroom.link).c_str(), link_.link().c_str());
+    // The desktop prints the same sheet; the page only lays it out.
+    const PrintSheet sheet = printSheet(form_, link_.link());
+    km_print_layout(sheet.title.c_str(), figureSvg(sheet.figure, measure_).c_str(),
+                    static_cast<int>(sheet.figure.palette->greyedText));
+    for (const std::string& line : sheet.values)
+        km_print_line(line.c_str());
+    km_print_boxes(sheet.boxesHeading.c_str());
+    for (const PrintSheet::Box& box : sheet.boxes)
+        km_print_box(box.caption.c_str(), box.checked ? 1 : 0, box.enabled ? 1 : 0);
+    km_print_link(sheet.linkHeading.c_str(), sheet.link.c_str());
 }
 
 void ClassroomMenuView::chosen(int index) {

@@ -366,10 +366,15 @@ mergeInto(LibraryManager.library, {
         }, 'image/png');
     },
 
-    // What paper shows (the page's print style shows only this): the title, the figure, its
-    // values and boxes as text, and the link as text and QR code.
-    km_print_layout__deps: ['$keplerQr'],
-    km_print_layout: function (title, svg, lines, linkLabel, link) {
+    // What paper shows (the page's print style shows only this): the printed sheet the desktop
+    // prints too, laid out as a column of the title and the figure over two: the values and the
+    // boxes, and the link with its QR code.
+    $keplerPrint: {
+        left: null,
+        right: null,
+    },
+    km_print_layout__deps: ['$keplerPrint', '$keplerColour'],
+    km_print_layout: function (title, svg, greyed) {
         var out = document.getElementById('print');
         if (!out) {
             out = document.createElement('div');
@@ -377,6 +382,7 @@ mergeInto(LibraryManager.library, {
             document.body.appendChild(out);
         }
         out.textContent = '';
+        out.style.setProperty('--greyed', keplerColour(greyed));
         var h = document.createElement('h1');
         h.textContent = UTF8ToString(title);
         out.appendChild(h);
@@ -384,19 +390,51 @@ mergeInto(LibraryManager.library, {
         figure.className = 'figure';
         figure.innerHTML = UTF8ToString(svg).replace(/^<\?xml[^>]*>\s*/, '');
         out.appendChild(figure);
-        UTF8ToString(lines).split('\n').forEach(function (line) {
-            var p = document.createElement('p');
-            p.textContent = line;
-            out.appendChild(p);
-        });
-        var text = UTF8ToString(link);
+        var below = document.createElement('div');
+        below.className = 'below';
+        out.appendChild(below);
+        keplerPrint.left = document.createElement('div');
+        keplerPrint.left.className = 'values';
+        keplerPrint.right = document.createElement('div');
+        keplerPrint.right.className = 'share';
+        below.appendChild(keplerPrint.left);
+        below.appendChild(keplerPrint.right);
+    },
+    km_print_line__deps: ['$keplerPrint'],
+    km_print_line: function (text) {
         var p = document.createElement('p');
-        p.className = 'link';
-        p.textContent = UTF8ToString(linkLabel) + ' ' + text;
-        out.appendChild(p);
+        p.textContent = UTF8ToString(text);
+        keplerPrint.left.appendChild(p);
+    },
+    km_print_boxes__deps: ['$keplerPrint'],
+    km_print_boxes: function (heading) {
+        var p = document.createElement('p');
+        p.className = 'heading';
+        p.textContent = UTF8ToString(heading);
+        keplerPrint.left.appendChild(p);
+    },
+    km_print_box__deps: ['$keplerPrint'],
+    km_print_box: function (caption, checked, enabled) {
+        var p = document.createElement('p');
+        p.className = enabled ? 'box' : 'box greyed';
+        // Ticks as characters: browsers leave background images off paper.
+        p.textContent = (checked ? '\u2611 ' : '\u2610 ') + UTF8ToString(caption);
+        keplerPrint.left.appendChild(p);
+    },
+    km_print_link__deps: ['$keplerPrint', '$keplerQr'],
+    km_print_link: function (heading, link) {
+        var text = UTF8ToString(link);
+        var h = document.createElement('p');
+        h.className = 'heading';
+        h.textContent = UTF8ToString(heading);
+        keplerPrint.right.appendChild(h);
         var qr = keplerQr(text);
         if (qr)
-            out.appendChild(qr);
+            keplerPrint.right.appendChild(qr);
+        var p = document.createElement('p');
+        p.className = 'link';
+        p.textContent = text;
+        keplerPrint.right.appendChild(p);
     },
     km_print: function () {
         window.print();

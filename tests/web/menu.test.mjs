@@ -240,11 +240,21 @@ describe('the figure saved and printed', () => {
         await close();
     });
 
-    // The browser's own Print at its defaults: no background graphics.
-    for (const how of ['menu', 'browser']) {
-        test(`printed through the ${how}: ticks shown and the figure light`, async () => {
-            const { page, context, close } = await open({ ...tablet,
-                                                          hash: '#e=0.6&M=90&projection=1' });
+    // The browser's own Print at its defaults: no background graphics. The sheet the desktop
+    // prints too: the values one a line, the eight boxes as they stand (a greyed one greyed) and
+    // the link.
+    const sheetBoxes = [['cP', 'Planet'], ['cWny', 'Winkel ν'], ['cKB', 'Kreisbahn'],
+                        ['cP1', 'virt. Planet 1'], ['cWM', 'Winkel M'], ['cP2', 'virt. Planet 2'],
+                        ['cWE', 'Winkel E'], ['cPrj', 'Projektion']];
+    const prints = [
+        { name: 'through the menu', how: 'menu', hash: '#e=0.6&M=90&projection=1', greyed: 0 },
+        { name: 'through the browser', how: 'browser', hash: '#e=0.6&M=90&projection=1', greyed: 0 },
+        { name: 'with the diagram open and the circle off', how: 'menu', hash: '#plot=1&circle=0',
+          greyed: 5 },
+    ];
+    for (const { name, how, hash, greyed } of prints) {
+        test(`printed ${name}: the sheet's values, boxes and link, the figure light`, async () => {
+            const { page, context, close } = await open({ ...tablet, hash });
             if (how === 'menu') {
                 // The print preview is left to the browser; here the layout it prints.
                 await page.evaluate(() => { window.print = () => {}; });
@@ -252,20 +262,69 @@ describe('the figure saved and printed', () => {
             }
             const cdp = await context.newCDPSession(page);
             const { data } = await cdp.send('Page.printToPDF', {});
-            const pdf = join(folder, `print-${how}.pdf`);
+            const file = `print-${how}-${greyed}`;
+            const pdf = join(folder, `${file}.pdf`);
             writeFileSync(pdf, data, 'base64');
             const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+
+            // The link as the menu copies it.
+            await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+            await choose(page, 'copyLink');
+            await page.waitForFunction(() => document.getElementById('menu-note')?.textContent ===
+                                       'Link kopiert');
+            const shown = await page.evaluate(async () => ({
+                e: document.getElementById('Label1').innerText,
+                link: await navigator.clipboard.readText(),
+            }));
+            assert.ok(shown.link.startsWith(`${pageUrl}#`), shown.link);
+            const expected = [];
+            for (const [id, caption] of sheetBoxes) {
+                const box = await page.evaluate((i) => {
+                    const input = document.getElementById(i);
+                    return { checked: input.checked, greyed: input.disabled };
+                }, id);
+                expected.push({ text: `${box.checked ? '☑' : '☐'} ${caption}`, greyed: box.greyed });
+            }
+            assert.equal(expected.filter((b) => b.greyed).length, greyed);
+            await page.emulateMedia({ media: 'print' });
+            const sheet = await page.evaluate(() => {
+                const out = document.getElementById('print');
+                const texts = (selector) => [...out.querySelectorAll(selector)]
+                    .map((e) => e.textContent);
+                return {
+                    values: texts('.values > p:not(.heading):not(.box)'),
+                    headings: texts('.heading'),
+                    boxes: [...out.querySelectorAll('.box')].map((b) => ({
+                        text: b.textContent, greyed: b.classList.contains('greyed'),
+                        colour: getComputedStyle(b).color })),
+                    link: texts('.link'),
+                };
+            });
+            // The readout's ν is a Latin v in the label's symbol font; on paper the Greek letter.
+            const angles = (await readout(page)).join(', ').replace('v =', 'ν =');
+            assert.deepEqual(sheet.values, [`num. Exzentrizität: ${shown.e}`,
+                                            `Zeitpunkt: ${(await readout(page))[0]}`,
+                                            `Winkel in Grad: ${angles}`]);
+            assert.deepEqual(sheet.headings, ['Anzeigen:', 'Link:']);
+            assert.deepEqual(sheet.boxes.map(({ text, greyed: g }) => ({ text, greyed: g })),
+                             expected);
+            // On paper a greyed box prints grey, the others black.
+            for (const box of sheet.boxes)
+                assert.equal(box.colour, box.greyed ? 'rgb(110, 110, 110)' : 'rgb(0, 0, 0)', box.text);
+            assert.deepEqual(sheet.link, [shown.link]);
+
             // Each box as it stands, ticked or not, as characters that need no background.
-            const ticked = [];
-            for (const box of boxes)
-                ticked.push(await checked(page, box));
-            assert.equal((text.match(/☑/g) ?? []).length, ticked.filter((t) => t).length, text);
-            assert.equal((text.match(/☐/g) ?? []).length, ticked.filter((t) => !t).length, text);
-            assert.ok(text.includes('e = 0,6'), text);
+            const ticked = expected.filter((b) => b.text.startsWith('☑')).length;
+            assert.equal((text.match(/☑/g) ?? []).length, ticked, text);
+            assert.equal((text.match(/☐/g) ?? []).length, sheetBoxes.length - ticked, text);
+            for (const line of ['Anzeigen:', 'Link:', 'Winkel in Grad: M = ', 'Zeitpunkt: M = '])
+                assert.ok(text.includes(line), `${line} in ${text}`);
+            if (greyed === 0)
+                assert.ok(text.includes('e = 0,6'), text);
             // The page's pixels: mostly white, the figure's dark-red ground nowhere.
             execFileSync('pdftoppm', ['-r', '50', '-png', '-f', '1', '-l', '1', pdf,
-                                      join(folder, `print-${how}`)]);
-            const png = execFileSync('convert', [join(folder, `print-${how}-1.png`), '-resize', '1x1!',
+                                      join(folder, file)]);
+            const png = execFileSync('convert', [join(folder, `${file}-1.png`), '-resize', '1x1!',
                                                   '-format', '%[fx:mean]', 'info:'],
                                      { encoding: 'utf8' });
             assert.ok(Number(png) > 0.9, `mean ${png}`);
