@@ -321,6 +321,24 @@ describe('the figure saved and printed', () => {
                 assert.ok(text.includes(line), `${line} in ${text}`);
             if (greyed === 0)
                 assert.ok(text.includes('e = 0,6'), text);
+            // On paper each box's tick as dark as the box: black, or grey where it is greyed.
+            const ticks = [...execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', pdf, '-'],
+                                           { encoding: 'utf8' })
+                .matchAll(/xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">[☑☐]</g)]
+                .map((m) => m.slice(1).map((points) => Math.round(2 * Number(points))));
+            assert.equal(ticks.length, sheetBoxes.length);
+            execFileSync('pdftoppm', ['-r', '144', '-png', '-f', '1', '-l', '1', pdf,
+                                      join(folder, `${file}-fine`)]);
+            ticks.forEach(([left, top, right, bottom], i) => {
+                const darkest = 255 * Number(execFileSync('convert', [
+                    join(folder, `${file}-fine-1.png`), '-crop',
+                    `${right - left}x${bottom - top}+${left}+${top}`, '+repage', '-colorspace',
+                    'gray', '-format', '%[fx:minima]', 'info:'], { encoding: 'utf8' }));
+                if (expected[i].greyed)
+                    assert.ok(Math.abs(darkest - 110) < 15, `${expected[i].text}: ${darkest}`);
+                else
+                    assert.ok(darkest < 30, `${expected[i].text}: ${darkest}`);
+            });
             // The page's pixels: mostly white, the figure's dark-red ground nowhere.
             execFileSync('pdftoppm', ['-r', '50', '-png', '-f', '1', '-l', '1', pdf,
                                       join(folder, file)]);
