@@ -242,7 +242,7 @@ describe('the figure saved and printed', () => {
 
     // The browser's own Print at its defaults: no background graphics. The sheet the desktop
     // prints too: the values one a line, the eight boxes as they stand (a greyed one greyed) and
-    // the link.
+    // the link, with its QR code where the page is served.
     const sheetBoxes = [['cP', 'Planet'], ['cWny', 'Winkel ν'], ['cKB', 'Kreisbahn'],
                         ['cP1', 'virt. Planet 1'], ['cWM', 'Winkel M'], ['cP2', 'virt. Planet 2'],
                         ['cWE', 'Winkel E'], ['cPrj', 'Projektion']];
@@ -251,10 +251,19 @@ describe('the figure saved and printed', () => {
         { name: 'through the browser', how: 'browser', hash: '#e=0.6&M=90&projection=1', greyed: 0 },
         { name: 'with the diagram open and the circle off', how: 'menu', hash: '#plot=1&circle=0',
           greyed: 5 },
+        { name: 'from a web server', how: 'menu', hash: '#e=0.3&M=120', greyed: 0, served: true },
     ];
-    for (const { name, how, hash, greyed } of prints) {
-        test(`printed ${name}: the sheet's values, boxes and link, the figure light`, async () => {
-            const { page, context, close } = await open({ ...tablet, hash });
+    prints.forEach(({ name, how, hash, greyed, served = false }, row) => {
+        test(`printed ${name}: the sheet's values, boxes and link, the figure light`, async (t) => {
+            let base = pageUrl;
+            if (served) {
+                const site = mkdtempSync(join(folder, 'site-'));
+                copyApp(site);
+                const server = await serveStatic({ '': { folder: site } });
+                t.after(() => server.close());
+                base = `${server.origin}/`;
+            }
+            const { page, context, close } = await open({ ...tablet, url: base, hash });
             if (how === 'menu') {
                 // The print preview is left to the browser; here the layout it prints.
                 await page.evaluate(() => { window.print = () => {}; });
@@ -262,7 +271,7 @@ describe('the figure saved and printed', () => {
             }
             const cdp = await context.newCDPSession(page);
             const { data } = await cdp.send('Page.printToPDF', {});
-            const file = `print-${how}-${greyed}`;
+            const file = `print-${row}`;
             const pdf = join(folder, `${file}.pdf`);
             writeFileSync(pdf, data, 'base64');
             const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -276,7 +285,7 @@ describe('the figure saved and printed', () => {
                 e: document.getElementById('Label1').innerText,
                 link: await navigator.clipboard.readText(),
             }));
-            assert.ok(shown.link.startsWith(`${pageUrl}#`), shown.link);
+            assert.ok(shown.link.startsWith(`${base}#`), shown.link);
             const expected = [];
             for (const [id, caption] of sheetBoxes) {
                 const box = await page.evaluate((i) => {
@@ -317,10 +326,9 @@ describe('the figure saved and printed', () => {
             const ticked = expected.filter((b) => b.text.startsWith('☑')).length;
             assert.equal((text.match(/☑/g) ?? []).length, ticked, text);
             assert.equal((text.match(/☐/g) ?? []).length, sheetBoxes.length - ticked, text);
-            for (const line of ['Anzeigen:', 'Link:', 'Winkel in Grad: M = ', 'Zeitpunkt: M = '])
+            for (const line of ['Anzeigen:', 'Link:', 'Winkel in Grad: M = ', 'Zeitpunkt: M = ',
+                                shown.e])
                 assert.ok(text.includes(line), `${line} in ${text}`);
-            if (greyed === 0)
-                assert.ok(text.includes('e = 0,6'), text);
             // On paper each box's tick as dark as the box: black, or grey where it is greyed.
             const ticks = [...execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', pdf, '-'],
                                            { encoding: 'utf8' })
@@ -339,6 +347,16 @@ describe('the figure saved and printed', () => {
                 else
                     assert.ok(darkest < 30, `${expected[i].text}: ${darkest}`);
             });
+            // The QR code on paper reads back as the link; from a file there is none.
+            let decoded = '';
+            try {
+                decoded = execFileSync('zbarimg', ['--quiet', '--raw',
+                                                   join(folder, `${file}-fine-1.png`)],
+                                       { encoding: 'utf8' }).trim();
+            } catch (e) {
+                assert.equal(e.status, 4, 'zbarimg found no code'); // and nothing else went wrong
+            }
+            assert.equal(decoded, served ? shown.link : '');
             // The page's pixels: mostly white, the figure's dark-red ground nowhere.
             execFileSync('pdftoppm', ['-r', '50', '-png', '-f', '1', '-l', '1', pdf,
                                       join(folder, file)]);
@@ -348,7 +366,7 @@ describe('the figure saved and printed', () => {
             assert.ok(Number(png) > 0.9, `mean ${png}`);
             await close();
         });
-    }
+    });
 });
 
 describe('reset', () => {
