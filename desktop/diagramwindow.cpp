@@ -29,6 +29,8 @@ DiagramWindow::DiagramWindow(const texts::Language& language, const Palette& col
     setFixedSize(picture_.size());
     // The main window alone keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Opening it leaves the keys with the window's controls, as the page's panel does.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     picture_.setObjectName(QStringLiteral("DiagramPicture"));
     picture_.setAccessibleName(qstr(language.diagram.title));
     // A screen reader reads the picture as soon as the window is active.

@@ -39,10 +39,15 @@ MainWindow::MainWindow(const texts::Language& language, const Palette& colours, 
     // Opened with the window shown, it comes beside it once the window is (see setVisible).
     form_.diagramShown = [this](bool open) {
         pictureMenu_->showOpen();
-        if (!open)
+        if (!open) {
+            // The keys go back to the window's controls, not to no window at all.
+            const bool active = diagram_->isActiveWindow();
             diagram_->hide();
-        else if (isVisible())
+            if (active)
+                activateWindow();
+        } else if (isVisible()) {
             diagram_->showBeside(*this);
+        }
     };
     P.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&P, &QWidget::customContextMenuRequested, this,

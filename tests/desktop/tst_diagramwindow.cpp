@@ -262,6 +262,11 @@ void TestDiagramWindow::closedByItsKeys() {
     QVERIFY(!window.pictureMenu().action(Entry::diagram).isChecked());
     QVERIFY(window.isVisible());
     QVERIFY(!window.setup().plot);
+    if (!keys.isEmpty()) {
+        // Closed while it had the keys, it hands them back to the window's controls.
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QVERIFY(window.isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 void TestDiagramWindow::closedWithTheMainWindow() {

@@ -1,15 +1,19 @@
 // The shared table of user actions (tests/scenarios/useractions.json) on the real desktop window:
 // mouse and keys go through Qt's window system input, so that the widget under the pointer,
 // the implicit grab while a button is held and the focus on click are Qt's own.
+#include "classroommenu.h"
 #include "design.h"
+#include "diagramwindow.h"
 #include "mainwindow.h"
 #include "mousedrag.h"
+#include "picturemenu.h"
 #include "twips.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
@@ -75,6 +79,8 @@ public:
             });
             QTest::mouseClick(win, Qt::RightButton, {}, place(step["contextmenu"]));
             QTest::qWait(400);
+        } else if (step.contains("menu")) {
+            menuEntry(step["menu"].toString());
         } else {
             QFAIL(qPrintable("unknown step " + QJsonDocument(step).toJson(QJsonDocument::Compact)));
         }
@@ -108,6 +114,26 @@ private:
                                        : part == "rightArrow" ? QStyle::SC_ScrollBarAddLine
                                                               : QStyle::SC_ScrollBarSlider;
         return bar.mapTo(&w, scrollBarPart(bar, sub).center());
+    }
+
+    // The classroom menu opened as a user opens it, on the picture, and the entry of that
+    // name clicked.
+    void menuEntry(const QString& name) {
+        const classroommenu::Item* item = nullptr;
+        for (const classroommenu::Item& i : classroommenu::items()) {
+            if (QString::fromUtf8(i.name.data(), qsizetype(i.name.size())) == name)
+                item = &i;
+        }
+        QVERIFY2(item && classroommenu::offers(*item, classroommenu::kDesktop), qPrintable(name));
+        QMenu& menu = w.pictureMenu().menu();
+        QTest::mouseClick(win, Qt::RightButton, {}, place(QJsonValue("P")));
+        QTRY_VERIFY(menu.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect at = menu.actionGeometry(&w.pictureMenu().action(item->entry));
+        QVERIFY(!at.isEmpty());
+        QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, at.center());
+        QTRY_VERIFY(!menu.isVisible());
+        QTest::qWait(100);
     }
 
     void key(const QString& name) {
@@ -253,6 +279,10 @@ void TestScenarios::scenario() {
     } else if (!expect.contains("HScroll1") && !expect.contains("HScroll2")) {
         QCOMPARE(readout, (QStringList{"M = 36,0°", "E = 67,8°", "v = 106,7°"}));
     }
+
+    const bool diagram = expect["diagram"].toBool(false);
+    QCOMPARE(w.form().diagramOpen(), diagram);
+    QCOMPARE(w.diagram().isVisible(), diagram);
 
     QCOMPARE(focusName(w), expect.contains("focus") ? expect["focus"].toString() : "HScroll1");
     QVERIFY2(!QApplication::activePopupWidget(), "a menu is still open");

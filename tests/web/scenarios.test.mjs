@@ -74,6 +74,9 @@ async function run(page, steps) {
         } else if ('contextmenu' in step) {
             await page.mouse.click(...await place(page, step.contextmenu, pressed),
                                    { button: 'right' });
+        } else if ('menu' in step) {
+            await page.click('#menu-button');
+            await page.click(`#menu-${step.menu}`);
         } else {
             assert.fail(`unknown step ${JSON.stringify(step)}`);
         }
@@ -119,6 +122,13 @@ for (const { name, steps, expect } of table.scenarios) {
             assert.deepEqual(lines, expect.readout);
         else if (!('HScroll1' in expect) && !('HScroll2' in expect))
             assert.deepEqual(lines, ['M = 36,0°', 'E = 67,8°', 'v = 106,7°']);
+
+        const diagram = await page.evaluate(() => ({
+            shown: document.getElementById('diagram').getClientRects().length > 0,
+            checked: document.getElementById('menu-diagram').getAttribute('aria-checked'),
+        }));
+        assert.deepEqual(diagram, { shown: expect.diagram ?? false,
+                                    checked: String(expect.diagram ?? false) }, 'diagram');
 
         const focus = await page.evaluate(() => document.activeElement?.id || 'nothing');
         assert.equal(focus, expect.focus ?? 'HScroll1', 'focus');
