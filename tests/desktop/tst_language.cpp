@@ -3,6 +3,7 @@
 #include "picturemenu.h"
 #include "texts.h"
 #include "twips.h"
+#include "windowtexts.h"
 #include "words.h"
 
 #include <QAccessible>
@@ -52,28 +53,6 @@ void show(MainWindow& window) {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
-QString accessible(QWidget* widget, QAccessible::Text what) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(what) : QString();
-}
-
-// Everything the window shows or says: title, captions, and every name, description and value
-// assistive tools read.
-QStringList everything(MainWindow& window) {
-    QStringList all{window.windowTitle(), window.pictureMenu().menu().accessibleName()};
-    for (const QAction* action : window.pictureMenu().menu().actions())
-        all << action->text();
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            all << label->text();
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            all << box->text();
-        for (QAccessible::Text what :
-             {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-            all << accessible(widget, what);
-    }
-    return all;
-}
 } // namespace
 
 void TestLanguage::init() {

@@ -4,6 +4,7 @@
 #include "setupapply.h"
 #include "setupstate.h"
 #include "windowhost.h"
+#include "windowtexts.h"
 #include "words.h"
 
 #include <QAbstractButton>
@@ -43,34 +44,18 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QString accessible(QWidget* widget, QAccessible::Text what) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(what) : QString();
-}
-
-// Everything the window shows or says, its menu's entries included; not the language choice's
-// rows, which name each language in its own words.
-QStringList everything(MainWindow& window) {
-    QStringList all{window.windowTitle(), window.pictureMenu().menu().accessibleName()};
-    for (const QAction* action : window.pictureMenu().menu().actions())
-        all << action->text();
+// Everything the window shows or says, and the palette choice's rows; not the language
+// choice's rows, which name each language in its own words.
+QStringList everythingWithPalettes(MainWindow& window) {
+    QStringList all = everything(window);
     for (const QAction* row : window.pictureMenu().choices(Entry::palette))
         all << row->text();
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            all << label->text();
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            all << box->text();
-        for (QAccessible::Text what :
-             {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-            all << accessible(widget, what);
-    }
     return all;
 }
 
 std::set<QString> germanWords() {
     MainWindow german;
-    return words(everything(german));
+    return words(everythingWithPalettes(german));
 }
 
 void shown(WindowHost& host) {
@@ -158,7 +143,7 @@ void TestPictureMenu::languageAndPalette() {
                 figurefile::image(want, 1).convertToFormat(QImage::Format_RGB32));
     }
     if (want.language == &texts::kEnglish)
-        QCOMPARE(germanLeft(everything(window), germanWords()), QStringList());
+        QCOMPARE(germanLeft(everythingWithPalettes(window), germanWords()), QStringList());
 }
 
 void TestPictureMenu::sameChoiceKeepsTheWindow() {
