@@ -340,6 +340,8 @@ void TestExport::programExports_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     QTest::newRow("svg") << QStringList{"e=0.9&M=36", "--export"} << "f.svg" << QSize();
+    QTest::newRow("svg with the diagram") << QStringList{"e=0.9&M=36&plot=1", "--export"} << "f.svg"
+                                          << QSize();
     QTest::newRow("png") << QStringList{"--state=e=0.9", "--export"} << "f.png" << QSize(579, 494);
     QTest::newRow("png at 3") << QStringList{"--scale=3", "--export"} << "f.png"
                               << QSize(3 * 579, 3 * 494);
