@@ -78,11 +78,13 @@ void Form1::zeichnen() {
     if (redrawsHeld > 0)
         return;
     ++redraws;
-    readout_ = redraw.zeichnen(HScroll2.Value(), HScroll2.Max(), displayOptions());
+    // One frame for the figure and the diagram: its solution of Kepler's equation serves both.
+    const FrameValues f = frame();
+    readout_ = redraw.drawFrame(f, displayOptions());
     Label10.setCaption(readoutText(readout_));
     Label10.Refresh();
     if (diagramOpen_ && diagram_)
-        diagram_->zeichnen(orbitState.e, frame());
+        diagram_->zeichnen(orbitState.e, f);
     if (redrawn)
         redrawn();
 }

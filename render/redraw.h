@@ -21,7 +21,8 @@ public:
     // returns the readout's angles.
     Readout zeichnen(int timeValue, int timeMax, const DisplayOptions& options);
     // Everything after the frame computation: clears, draws, shows and returns the readout.
-    // Public so that tests can hand in frame values the controls never produce.
+    // For a caller that needs the frame for more than the figure, and for tests that hand in
+    // frame values the controls never produce.
     Readout drawFrame(const FrameValues& f, const DisplayOptions& options);
 
 private:
